@@ -1,0 +1,10 @@
+#include "shell/EditorWindow.h"
+
+namespace vq {
+
+EditorWindow::EditorWindow(Program &program, int windowIndex, QWidget *parent)
+    : QWidget(parent), program_(program), windowIndex_(windowIndex)
+{
+}
+
+}  // namespace vq

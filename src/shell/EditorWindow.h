@@ -1,0 +1,34 @@
+#pragma once
+// Base of the child windows of the main window that the Window menu lists
+// (and of the navigation tree, which has no Window-menu entry).
+
+#include <QWidget>
+
+namespace vq {
+
+struct Program;
+class MDIForm1;
+
+// Index of the navigation tree among the managed windows (it has no slot).
+constexpr int kTreeWindow = 9;
+constexpr int kManagedWindowCount = 10;
+
+class EditorWindow : public QWidget {
+    Q_OBJECT
+public:
+    EditorWindow(Program &program, int windowIndex, QWidget *parent = nullptr);
+
+    int windowIndex() const { return windowIndex_; }
+    Program &program() const { return program_; }
+
+    // The help topic of the window's Help button.
+    virtual QString helpTopic() const { return QString(); }
+
+protected:
+    Program &program_;
+
+private:
+    int windowIndex_;
+};
+
+}  // namespace vq

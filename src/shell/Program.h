@@ -1,0 +1,102 @@
+#pragma once
+// The program-wide state: the document, its snapshot, the flags that the
+// editors keep for the write checks, the state of the serial sessions, the
+// language, and the long-lived windows. Every window holds a reference to the
+// one Program and meets the others only through it.
+
+#include <array>
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "shell/RadioImage.h"
+
+class QWidget;
+
+namespace vq {
+
+class MDIForm1;
+class ChannelForm;
+class ChannelEditForm;
+
+// The nine entries of the Window menu, one per editor window.
+enum WindowSlot {
+    SlotChannelList = 0,
+    SlotOptionalFeatures = 1,
+    SlotKeyAssignment = 2,
+    SlotScanInformation = 3,
+    SlotDTMF = 4,
+    SlotQuorlink = 5,
+    SlotTestFrequency = 6,
+    SlotEmbeddedMessage = 7,
+    SlotChannelEdit = 8,
+    SlotCount = 9
+};
+
+constexpr const char *kDefaultFileName = "VQ-731.dat";
+constexpr int kNothingSent = 55;
+
+struct Program {
+    // --- The document ---------------------------------------------------
+    RadioImage image;
+    RadioImage SavedImage;
+    QString CurrentFileName = QString::fromLatin1(kDefaultFileName);
+    bool HasFile = false;      // CurrentFileName names a file on disk
+    QString LastDirectory;     // where Open and Save As start; run-long
+    bool SaveAsCancelled = false;
+    bool AppExiting = false;
+
+    // --- Language and port ------------------------------------------------
+    bool UseChinese = false;
+    int ComPortNumber = 1;
+
+    // --- Frequency entry limits (whole MHz) -------------------------------
+    int FreqUpperLimitMHz = 550;
+    int FreqLowerLimitMHz = 100;
+
+    // --- Write-check flags kept by the editors ------------------------------
+    bool PriorityChannelInvalid = false;
+    bool QuorlinkOwnIDInvalid = false;
+    bool PTTCodeCheckArmed = false;
+    int PTTCodeMissing = 0;  // 0 none, 1 begin-of-TX code, 2 end-of-TX code, 3 both
+    bool PriorityFixed = false;
+    int PriorityChannelNo = 0;
+
+    // --- Serial session state ---------------------------------------------
+    int LinkStep = 0;
+    int LinkLastSentStep = kNothingSent;
+    int LinkCounter = 0;
+    int LinkDirection = 0;  // 0 read, 1 write, 55 finished
+    QByteArray LinkSendBuffer;
+    bool SessionActive = false;  // a session owns a port; no other may start
+    QByteArray RadioInfoBytes;   // the radio's 34-byte information answer
+    QStringList TestFrequencyTable;  // the radio's test frequencies (test-mode entry)
+    int SquelchOpenTestValue = 0, SquelchTightTestValue = 0, RfHighPowerTestValue = 0,
+        RfLowPowerTestValue = 0, MaxDeviationTestValue = 0, DqtBalanceTestValue = 0,
+        QtFineDeviationTestValue = 0, DqtFineDeviationTestValue = 0, SensitivityTestValue = 0;
+
+    // --- Channel list position --------------------------------------------
+    int CurrentChannel = 1;
+    int CurrentColumn = 1;
+    int SelectedChannel = 1;
+
+    // --- Editor windows ---------------------------------------------------
+    // Open flag per Window-menu slot (ChannelFormOpen, OptionalFormOpen, ...).
+    std::array<bool, SlotCount> SlotOpen{};
+    bool TreeViewFormOpen = false;
+    bool &ChannelFormOpen() { return SlotOpen[SlotChannelList]; }
+    bool &ChannelEditFormOpen() { return SlotOpen[SlotChannelEdit]; }
+
+    // Long-lived windows (owned by the widget tree, not by Program).
+    MDIForm1 *mainForm = nullptr;
+    ChannelForm *channelForm = nullptr;
+    ChannelEditForm *channelEditForm = nullptr;
+
+    // --- Helpers ----------------------------------------------------------
+    // The string of id (Chinese id 1001-1253) in the current language.
+    QString LoadLangString(int id) const;
+    // One of two literals by the current language.
+    QString pick(const char *chinese, const char *english) const;
+};
+
+}  // namespace vq

@@ -1,0 +1,98 @@
+#include "support/DialogAnswerer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace vqtest {
+
+DialogAnswerer::DialogAnswerer()
+{
+    timer_.setInterval(10);
+    connect(&timer_, &QTimer::timeout, this, &DialogAnswerer::poll);
+    timer_.start();
+}
+
+DialogAnswerer::~DialogAnswerer() = default;
+
+DialogAnswerer &DialogAnswerer::message(QMessageBox::StandardButton answer)
+{
+    queue_.append([answer](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (!box)
+            return;
+        if (QAbstractButton *b = box->button(answer))
+            b->click();
+    });
+    return *this;
+}
+
+DialogAnswerer &DialogAnswerer::file(const QString &path)
+{
+    queue_.append([path](QWidget *w) {
+        auto *dialog = qobject_cast<QFileDialog *>(w);
+        if (!dialog)
+            return;
+        dialog->selectFile(path);
+        // Accept through the dialog's own line edit, as a user's Enter does.
+        if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            edit->setText(path);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    });
+    return *this;
+}
+
+DialogAnswerer &DialogAnswerer::reject()
+{
+    queue_.append([](QWidget *w) {
+        if (auto *d = qobject_cast<QDialog *>(w))
+            QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+    });
+    return *this;
+}
+
+DialogAnswerer &DialogAnswerer::act(std::function<void(QWidget *)> action)
+{
+    queue_.append(std::move(action));
+    return *this;
+}
+
+void DialogAnswerer::poll()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || modal == last_ || !modal->isVisible())
+        return;
+    last_ = modal;
+    SeenDialog s;
+    s.className = QString::fromLatin1(modal->metaObject()->className());
+    s.title = modal->windowTitle();
+    if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        s.text = box->text();
+        s.icon = box->icon();
+        for (QAbstractButton *b : box->buttons())
+            s.buttons << b->text();
+        if (box->defaultButton())
+            s.defaultButton = box->defaultButton()->text();
+    }
+    seen.append(s);
+    if (queue_.isEmpty())
+        return;
+    auto action = queue_.takeFirst();
+    action(modal);
+}
+
+bool DialogAnswerer::waitDone(int timeoutMs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!queue_.isEmpty() && t.elapsed() < timeoutMs)
+        QTest::qWait(10);
+    return queue_.isEmpty();
+}
+
+}  // namespace vqtest

@@ -1,0 +1,54 @@
+#pragma once
+// Answers the modal dialogs a test provokes: each expected dialog gets the
+// next queued answer when it becomes the active modal window. Every dialog
+// seen is recorded (class, title, text, icon) for the test to check.
+
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <functional>
+
+class QFileDialog;
+
+namespace vqtest {
+
+struct SeenDialog {
+    QString className;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;  // the message box's button texts
+    QString defaultButton;
+};
+
+class DialogAnswerer : public QObject {
+    Q_OBJECT
+public:
+    DialogAnswerer();
+    ~DialogAnswerer() override;
+
+    // A message box: press this button.
+    DialogAnswerer &message(QMessageBox::StandardButton answer);
+    // A file dialog: choose this path and accept.
+    DialogAnswerer &file(const QString &path);
+    // Any dialog: reject it (Cancel / Escape).
+    DialogAnswerer &reject();
+    // Any dialog: run an action of the test's own.
+    DialogAnswerer &act(std::function<void(QWidget *)> action);
+
+    QList<SeenDialog> seen;
+    int pending() const { return int(queue_.size()); }
+    // Processes events until every queued answer was given or the time is up.
+    bool waitDone(int timeoutMs = 5000);
+
+private:
+    void poll();
+    QTimer timer_;
+    QList<std::function<void(QWidget *)>> queue_;
+    QPointer<QWidget> last_;
+};
+
+}  // namespace vqtest
