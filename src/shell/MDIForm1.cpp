@@ -35,6 +35,7 @@
 #include "shell/Program.h"
 #include "shell/Settings.h"
 #include "shell/StatusClock.h"
+#include "shell/Subsystems.h"
 
 namespace vq {
 
@@ -108,6 +109,7 @@ MDIForm1::~MDIForm1()
 
 void MDIForm1::start()
 {
+    InstallSubsystems(*this);
     Program &p = program_;
     p.AppExiting = false;
     p.PriorityChannelInvalid = false;
@@ -137,11 +139,6 @@ void MDIForm1::start()
     refreshCaption();
 
     // The channel list lives for the whole run.
-    if (!factories_[0]) {
-        registerEditor(0, [](MDIForm1 &form) -> EditorWindow * {
-            return new ChannelForm(form.program());
-        });
-    }
     loadEditor(0);
     if (ChannelForm *list = channelForm()) {
         p.channelForm = list;
