@@ -51,4 +51,44 @@ QString FormatFrequency(int64_t tenHz)
     return QStringLiteral("%1.%2").arg(mhz, 3, 10, QLatin1Char('0')).arg(frac, 5, 10, QLatin1Char('0'));
 }
 
+QString BcdDigitsText(const uint8_t bytes[4])
+{
+    QString text;
+    text.reserve(9);
+    for (int i = 3; i >= 0; --i) {
+        for (const int nibble : {bytes[i] >> 4, bytes[i] & 0x0F}) {
+            if (text.size() == 3)
+                text.append(QLatin1Char('.'));
+            text.append(nibble <= 9 ? QLatin1Char(char('0' + nibble)) : QLatin1Char(kBadDigitMark));
+        }
+    }
+    return text;
+}
+
+std::optional<int64_t> ParseFrequencyText(const QString &text)
+{
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    const QStringView whole = point < 0 ? QStringView(text) : QStringView(text).left(point);
+    const QStringView fraction = point < 0 ? QStringView() : QStringView(text).mid(point + 1);
+    if (whole.size() > 3 || fraction.size() > 5 || whole.size() + fraction.size() == 0)
+        return std::nullopt;
+    int64_t value = 0;
+    for (QChar c : whole) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    for (int k = 0; k < 5; ++k) {
+        int digit = 0;
+        if (k < fraction.size()) {
+            const QChar c = fraction[k];
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return std::nullopt;
+            digit = c.unicode() - '0';
+        }
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
 }  // namespace vq

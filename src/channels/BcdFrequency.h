@@ -29,4 +29,17 @@ void StoreBcdFrequency(RadioImage &image, int address, int64_t tenHz);
 // "000.00000" text of a value in 10 Hz units.
 QString FormatFrequency(int64_t tenHz);
 
+// The mark that stands for a digit that is no decimal digit (a nibble above 9)
+// in a frequency text, so that such bytes never pass for a frequency.
+constexpr char kBadDigitMark = '?';
+
+// "000.00000" text of the eight digits of four bytes as they stand, a nibble
+// above 9 shown as kBadDigitMark.
+QString BcdDigitsText(const uint8_t bytes[4]);
+
+// A well-formed frequency text in MHz: up to three digits, optionally a point
+// and up to five digits, at least one digit in all ("145.125", "145.12500").
+// Gives the value in 10 Hz units, or nothing for any other text.
+std::optional<int64_t> ParseFrequencyText(const QString &text);
+
 }  // namespace vq

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "channels/ChannelRecord.h"
 #include "shell/RadioImage.h"
 
 class QWidget;
@@ -79,6 +80,13 @@ struct Program {
     int CurrentChannel = 1;
     int CurrentColumn = 1;
     int SelectedChannel = 1;
+
+    // --- Channel data -------------------------------------------------------
+    // The 16 channel records as the decoder reads them (BuildChannelTable).
+    ChannelTable channelTable{};
+    // The tone lists of the channel list and the channel editor (BuildToneList).
+    QStringList DecodeToneList;
+    QStringList EncodeToneList;
 
     // --- Editor windows ---------------------------------------------------
     // Open flag per Window-menu slot (ChannelFormOpen, OptionalFormOpen, ...).
