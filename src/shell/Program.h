@@ -70,8 +70,10 @@ struct Program {
     int LinkDirection = 0;  // 0 read, 1 write, 55 finished
     QByteArray LinkSendBuffer;
     bool SessionActive = false;  // a session owns a port; no other may start
-    QByteArray RadioInfoBytes;   // the radio's 34-byte information answer
-    QStringList TestFrequencyTable;  // the radio's test frequencies (test-mode entry)
+    QByteArray RadioInfoBytes = QByteArray(34, '\0');  // the radio's information answer
+    // The radio's test frequencies as the test-mode entry read them:
+    // [0][n - 1] receive, [1][n - 1] transmit text of test channel n.
+    std::array<std::array<QString, 16>, 2> TestFrequencyTable;
     int SquelchOpenTestValue = 0, SquelchTightTestValue = 0, RfHighPowerTestValue = 0,
         RfLowPowerTestValue = 0, MaxDeviationTestValue = 0, DqtBalanceTestValue = 0,
         QtFineDeviationTestValue = 0, DqtFineDeviationTestValue = 0, SensitivityTestValue = 0;

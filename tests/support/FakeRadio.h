@@ -1,0 +1,78 @@
+#pragma once
+// A radio that speaks the programming protocol ("PROGRAM") and the test-mode
+// entry ("TUNING ") from its own memory, for tests and benchmarks. It only
+// parses bytes and answers; FakeRadioPty puts it on a pseudo-terminal and
+// VirtualLink next to a session on a virtual clock.
+//
+// Faults strike the answer to the k-th frame of a session (the handshake is
+// frame 1); each strikes once unless told otherwise, so that Retry can
+// complete the transfer.
+
+#include <QByteArray>
+#include <QList>
+
+namespace vqtest {
+
+struct RadioFault {
+    enum Kind {
+        Silence,         // the answer is not sent
+        ShortReply,      // the answer lacks its last byte
+        WrongFirstByte,  // the answer's first byte is 15 (NAK)
+        Garbage,         // noise instead of the answer
+        LineDrop,        // the line goes dead: nothing is answered any more
+    };
+    Kind kind = Silence;
+    int frame = 1;
+    bool once = true;
+
+    static RadioFault at(Kind kind, int frame) { return RadioFault{kind, frame, kind != LineDrop}; }
+    // Frame numbers of a read and a write session.
+    static int readBlockFrame(int k) { return 3 + 2 * k - 1; }   // 52 AH AL 40 of block k
+    static int readAckFrame(int k) { return 3 + 2 * k; }         // 06 after block k
+    static int writePacketFrame(int n) { return 3 + n; }         // packet n
+    static RadioFault nakAtPacket(int n) { return at(WrongFirstByte, writePacketFrame(n)); }
+};
+
+class FakeRadio {
+public:
+    FakeRadio();
+
+    // The radio's own state.
+    QByteArray memory;          // 1024 bytes
+    QByteArray identity;        // 8 bytes: "P6153", band, model, FF
+    QByteArray radioInfo;       // 34 bytes answered to "NRK"
+    QByteArray radioInfoExtra;  // 10 bytes answered to "P"
+    QByteArray tuningData;      // 62 bytes answered to 05
+    QList<RadioFault> faults;
+
+    // Sets the identity's band and model codes (bytes 6 and 7).
+    void setModel(uint8_t bandCode, uint8_t modelCode);
+
+    // Bytes from the host, arrived completely at nowMs; returns the answer.
+    QByteArray receive(const QByteArray &bytes, qint64 nowMs);
+
+    bool lineDropped() const { return lineDropped_; }
+    void dropLine() { lineDropped_ = true; }
+
+    // What the host sent: every frame parsed, in order, over all sessions.
+    QList<QByteArray> frames;
+    QList<qint64> frameTimes;
+    int sessions = 0;
+
+    // A session not continued for this long is forgotten.
+    static constexpr qint64 kSessionIdleResetMs = 1000;
+
+private:
+    enum class Mode { Idle, Program, Tuning };
+    bool takeFrame(QByteArray &frame);
+    QByteArray answer(const QByteArray &frame);
+    QByteArray applyFaults(QByteArray reply);
+
+    Mode mode_ = Mode::Idle;
+    QByteArray pending_;
+    qint64 lastByteMs_ = 0;
+    int frameInSession_ = 0;
+    bool lineDropped_ = false;
+};
+
+}  // namespace vqtest

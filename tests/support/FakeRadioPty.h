@@ -1,0 +1,58 @@
+#pragma once
+// A FakeRadio on a pseudo-terminal: the program opens devicePath() as its
+// serial port and talks to the radio through the real serial code. The radio
+// runs on a thread of its own. With pacing on, the radio takes every byte the
+// host sent at the line time of 9600 baud, 8N2, before it answers, and sends
+// its answer one byte per line time.
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <QString>
+
+#include "support/FakeRadio.h"
+
+namespace vqtest {
+
+class FakeRadioPty {
+public:
+    explicit FakeRadioPty(bool paced = false);
+    ~FakeRadioPty();
+    FakeRadioPty(const FakeRadioPty &) = delete;
+    FakeRadioPty &operator=(const FakeRadioPty &) = delete;
+
+    // False when no pseudo-terminal could be made.
+    bool isOpen() const { return master_ >= 0; }
+    QString devicePath() const { return path_; }
+
+    // Runs f on the radio while its thread keeps off it.
+    template <typename F>
+    auto withRadio(F f)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return f(radio_);
+    }
+
+    // The line goes dead at once: the pseudo-terminal is closed.
+    void dropLine();
+
+private:
+    void run();
+    void answer(const QByteArray &reply, std::chrono::steady_clock::time_point start);
+    void closeLine();
+
+    FakeRadio radio_;
+    std::mutex mutex_;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> dropRequested_{false};
+    std::atomic<bool> lineClosed_{false};
+    int master_ = -1;
+    int slave_ = -1;
+    int wake_[2] = {-1, -1};
+    QString path_;
+    bool paced_;
+};
+
+}  // namespace vqtest

@@ -1,0 +1,154 @@
+#include "support/VirtualLink.h"
+
+namespace vqtest {
+
+using vq::LinkPrompt;
+using vq::PromptAnswer;
+
+VirtualLink::VirtualLink(vq::LinkSession &session, FakeRadio &radio) : session_(session), radio_(radio)
+{
+    session_.setHost(this);
+}
+
+bool VirtualLink::openPort()
+{
+    if (!open_ && portAvailable) {
+        open_ = true;
+        ++opens;
+    }
+    return open_;
+}
+
+void VirtualLink::closePort()
+{
+    open_ = false;
+    fromRadio_.clear();
+}
+
+void VirtualLink::clearBuffers()
+{
+    while (!fromRadio_.empty() && fromRadio_.front().first <= now_)
+        fromRadio_.pop_front();
+}
+
+void VirtualLink::write(const QByteArray &bytes)
+{
+    written.append({nowMs(), bytes});
+    if (!open_)
+        return;
+    hostLineFreeAt_ = std::max(now_, hostLineFreeAt_) + byteTime(int(bytes.size()));
+    toRadio_.push_back({hostLineFreeAt_, bytes});
+}
+
+void VirtualLink::prompt(LinkPrompt kind)
+{
+    prompts.append({nowMs(), kind});
+    PromptAnswer answer = PromptAnswer::Ok;
+    if (!answers.isEmpty())
+        answer = answers.takeFirst();
+    else if (kind == LinkPrompt::LinkError || kind == LinkPrompt::ModelMismatch)
+        answer = PromptAnswer::Cancel;
+    pendingAnswer_ = answer;
+    promptAt_ = now_ + qint64(answerDelayMs * 1000);
+}
+
+void VirtualLink::finished(vq::LinkOutcome o)
+{
+    outcome = o;
+    finishedAtMs = nowMs();
+}
+
+std::optional<qint64> VirtualLink::replyReadyAt() const
+{
+    if (threshold_ <= 0 || fromRadio_.size() < static_cast<size_t>(threshold_))
+        return std::nullopt;
+    return fromRadio_[static_cast<size_t>(threshold_ - 1)].first;
+}
+
+bool VirtualLink::step(qint64 limitUs)
+{
+    // The earliest due event; on a tie the line goes first, then the timers.
+    enum Source { ToRadio, Reply, Send, Timeout, Pause, Answer, None };
+    Source source = None;
+    qint64 at = limitUs + 1;
+    auto consider = [&](std::optional<qint64> t, Source s) {
+        if (t && *t < at) {
+            at = *t;
+            source = s;
+        }
+    };
+    consider(toRadio_.empty() ? std::nullopt : std::optional<qint64>(toRadio_.front().atUs), ToRadio);
+    consider(replyReadyAt(), Reply);
+    consider(sendAt_, Send);
+    consider(timeoutAt_, Timeout);
+    consider(pauseAt_, Pause);
+    consider(promptAt_, Answer);
+    if (source == None)
+        return false;
+    now_ = std::max(now_, at);
+    switch (source) {
+    case ToRadio: {
+        const Chunk chunk = toRadio_.front();
+        toRadio_.pop_front();
+        const QByteArray reply = radio_.receive(chunk.bytes, now_ / 1000);
+        qint64 t = std::max(now_, radioLineFreeAt_);
+        for (char b : reply) {
+            t += byteTime(1);
+            if (open_)
+                fromRadio_.emplace_back(t, b);
+        }
+        radioLineFreeAt_ = t;
+        break;
+    }
+    case Reply: {
+        QByteArray reply;
+        for (int i = 0; i < threshold_; ++i) {
+            reply.append(fromRadio_.front().second);
+            fromRadio_.pop_front();
+        }
+        session_.onReceived(reply);
+        break;
+    }
+    case Send:
+        sendAt_.reset();
+        session_.onSendTick();
+        break;
+    case Timeout:
+        timeoutAt_.reset();
+        session_.onTimeout();
+        break;
+    case Pause:
+        pauseAt_.reset();
+        session_.onPauseDone();
+        break;
+    case Answer: {
+        promptAt_.reset();
+        const PromptAnswer answer = *pendingAnswer_;
+        pendingAnswer_.reset();
+        session_.onPromptAnswer(answer);
+        break;
+    }
+    case None:
+        break;
+    }
+    return true;
+}
+
+bool VirtualLink::run(double limitMs)
+{
+    session_.start();
+    const auto limit = qint64(limitMs * 1000);
+    while (!outcome && step(limit)) {
+    }
+    return outcome.has_value();
+}
+
+void VirtualLink::runUntil(double untilMs)
+{
+    const auto limit = qint64(untilMs * 1000);
+    while (step(limit)) {
+    }
+    now_ = std::max(now_, limit);
+}
+
+}  // namespace vqtest

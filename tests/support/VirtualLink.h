@@ -1,0 +1,91 @@
+#pragma once
+// Runs a session against an in-process FakeRadio on a virtual clock: timers,
+// pauses and the serial line take no real time, and every event happens at
+// an exact, repeatable instant. With pacing on, every byte takes its line
+// time at 9600 baud, 8 data bits, no parity, 2 stop bits (11 bits) in both
+// directions. Prompts are answered from a queue and recorded.
+
+#include <deque>
+#include <optional>
+#include <QList>
+
+#include "link/LinkSession.h"
+#include "support/FakeRadio.h"
+
+namespace vqtest {
+
+// Line time of one byte at 9600 baud with 11 bits a byte, in microseconds.
+constexpr double kByteTimeUs = 11.0 * 1e6 / 9600.0;
+
+class VirtualLink : public vq::LinkHost {
+public:
+    VirtualLink(vq::LinkSession &session, FakeRadio &radio);
+
+    bool paced = false;
+    bool portAvailable = true;  // openPort fails while false
+    // Answers given to the prompts, in order; when empty, notices get OK and
+    // questions Cancel.
+    QList<vq::PromptAnswer> answers;
+    double answerDelayMs = 0;  // how long the user looks at a prompt
+
+    struct Prompt {
+        double atMs;
+        vq::LinkPrompt kind;
+    };
+    struct Written {
+        double atMs;
+        QByteArray bytes;
+    };
+    QList<Prompt> prompts;
+    QList<Written> written;
+    QList<int> progressValues;
+    std::optional<vq::LinkOutcome> outcome;
+    double finishedAtMs = 0;
+    bool portOpen() const { return open_; }
+    int opens = 0;
+
+    double nowMs() const { return double(now_) / 1000.0; }
+    // Starts the session and runs it until it finishes or limitMs pass.
+    bool run(double limitMs = 60000);
+    // Runs events until no event is due before untilMs.
+    void runUntil(double untilMs);
+
+    // LinkHost
+    bool isPortOpen() const override { return open_; }
+    bool openPort() override;
+    void closePort() override;
+    void clearBuffers() override;
+    void expectReply(int length) override { threshold_ = length; }
+    void write(const QByteArray &bytes) override;
+    void armSendTimer(int ms) override { sendAt_ = now_ + ms * 1000LL; }
+    void stopSendTimer() override { sendAt_.reset(); }
+    void armTimeout(int ms) override { timeoutAt_ = now_ + ms * 1000LL; }
+    void stopTimeout() override { timeoutAt_.reset(); }
+    void pause(int ms) override { pauseAt_ = now_ + ms * 1000LL; }
+    void prompt(vq::LinkPrompt kind) override;
+    void progress(int value) override { progressValues.append(value); }
+    void finished(vq::LinkOutcome o) override;
+
+private:
+    bool step(qint64 limitUs);
+    std::optional<qint64> replyReadyAt() const;
+    qint64 byteTime(int count) const { return paced ? qint64(count * kByteTimeUs + 0.5) : 0; }
+
+    vq::LinkSession &session_;
+    FakeRadio &radio_;
+    qint64 now_ = 0;  // microseconds
+    bool open_ = false;
+    int threshold_ = 0;
+    std::optional<qint64> sendAt_, timeoutAt_, pauseAt_, promptAt_;
+    std::optional<vq::PromptAnswer> pendingAnswer_;
+    struct Chunk {
+        qint64 atUs;
+        QByteArray bytes;
+    };
+    std::deque<Chunk> toRadio_;
+    std::deque<std::pair<qint64, char>> fromRadio_;
+    qint64 hostLineFreeAt_ = 0;
+    qint64 radioLineFreeAt_ = 0;
+};
+
+}  // namespace vqtest
