@@ -1,5 +1,6 @@
 #include "link/TransferSession.h"
 
+#include "channels/ChannelRecord.h"
 #include "shell/Program.h"
 
 namespace vq {
@@ -8,8 +9,6 @@ namespace {
 
 constexpr uint8_t kAck = 0x06;
 constexpr uint8_t kBlockReplyMark = 0x57;
-constexpr int kChannelCount = 16;
-constexpr int kSignalFlagsOffset = 12;
 constexpr int kPacketOfModelIdentity = 25;
 constexpr int kShortPacket = 29;             // 8 bytes at 0x1F8
 constexpr int kPacketOfAutodialMemory = 30;
@@ -45,7 +44,7 @@ QByteArray WritePacketData(const RadioImage &image, int n)
 void ClearSignalFlags(RadioImage &image)
 {
     for (int c = 1; c <= kChannelCount; ++c)
-        image[0x10 * c + kSignalFlagsOffset] = 0x00;
+        image[ChannelAddress(c) + rec::SignalFlags] = 0x00;
     image[0x00C] = 0xFF;
 }
 

@@ -2,13 +2,12 @@
 
 #include <QStringList>
 
+#include "channels/ChannelRecord.h"
 #include "shell/Program.h"
 
 namespace vq {
 
 namespace {
-
-constexpr int kPttIdCodeOffset = 14;
 
 QString quoted(const char *text) { return QLatin1Char('"') + QString::fromUtf8(text) + QLatin1Char('"'); }
 
@@ -28,8 +27,8 @@ WriteRefusal CheckWriteAllowed(Program &p)
     if (!p.PTTCodeCheckArmed)
         return WriteRefusal::None;
     bool anyOn = false;
-    for (int c = 1; c <= 16; ++c)
-        anyOn = anyOn || HasPttIdOn(p.image[0x10 * c + kPttIdCodeOffset]);
+    for (int c = 1; c <= kChannelCount; ++c)
+        anyOn = anyOn || HasPttIdOn(p.image[ChannelAddress(c) + rec::PTTIDCode]);
     if (!anyOn) {
         p.PTTCodeCheckArmed = false;
         return WriteRefusal::None;
