@@ -100,6 +100,10 @@ MDIForm1::MDIForm1(Program &program, QWidget *parent) : QMainWindow(parent), pro
 
 MDIForm1::~MDIForm1()
 {
+    // The child windows go first, while the menus they report to still exist.
+    exitConfirmed_ = true;
+    for (auto &sub : subWindows_)
+        delete sub.data();
     if (program_.mainForm == this)
         program_.mainForm = nullptr;
 }
@@ -670,14 +674,17 @@ bool MDIForm1::SaveDocument(const QString &path)
 {
     Program &p = program_;
     // The old file is replaced only once the new one is completely written.
+    // The size on disk is checked before the replacement: a write cut short
+    // (a full disk, a file-size limit) can otherwise go unnoticed.
+    const QByteArray bytes = EncodeDataFile(p.image);
     QSaveFile file(path);
-    bool ok = file.open(QIODevice::WriteOnly);
-    if (ok) {
-        const QByteArray bytes = EncodeDataFile(p.image);
-        ok = file.write(bytes) == bytes.size() && file.commit();
-    }
+    bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush() &&
+              file.size() == bytes.size() && file.commit();
     if (!ok) {
-        const QString reason = file.errorString();
+        QString reason = file.errorString();
+        if (file.error() == QFileDevice::NoError || reason.isEmpty() ||
+            reason == QLatin1String("Unknown error"))
+            reason = p.pick("文件未能完整写入。", "The file could not be written completely.");
         file.cancelWriting();
         ShowMessage(this, reason, QStringLiteral("VQ-731"), MsgIcon::Warning);
         return false;

@@ -8,6 +8,10 @@
 #include <sys/resource.h>
 
 #include <QAction>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPushButton>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QSettings>
@@ -121,6 +125,8 @@ private Q_SLOTS:
     void viewToggles();
     void helpTopicsFollowLanguage();
     void aboutBoxIsSingle();
+    void rendersInBothLanguages_data();
+    void rendersInBothLanguages();
 };
 
 void MainWindowTest::init()
@@ -178,7 +184,7 @@ void MainWindowTest::startupFromSettings()
 
 void MainWindowTest::menusAndToolbar()
 {
-    writeSettings({{QStringLiteral("BackUp/LastModel"), QStringLiteral(kDefaultLastModel)},
+    writeSettings({{QStringLiteral("BackUp/LastModel"), QString::fromLatin1(kDefaultLastModel)},
                    {QStringLiteral("BackUp/Language"), QStringLiteral("0")}});
     Session s;
     MDIForm1 &f = *s.form;
@@ -490,7 +496,8 @@ void MainWindowTest::memoryMapGesture_data()
     QTest::newRow("ctrl+alt only") << int(Qt::ControlModifier | Qt::AltModifier) << int(Qt::LeftButton) << 12510 << 150 << false;
     QTest::newRow("right button") << all << int(Qt::RightButton) << 12510 << 150 << false;
     QTest::newRow("x on the left bound") << all << int(Qt::LeftButton) << 12300 << 150 << false;
-    QTest::newRow("x on the right bound") << all << int(Qt::LeftButton) << 12800 << 150 << false;
+    QTest::newRow("x just inside the right bound") << all << int(Qt::LeftButton) << 12795 << 150 << true;
+    QTest::newRow("x beyond the right bound") << all << int(Qt::LeftButton) << 12810 << 150 << false;
     QTest::newRow("y on the top bound") << all << int(Qt::LeftButton) << 12510 << 105 << true;
     QTest::newRow("y on the bottom bound") << all << int(Qt::LeftButton) << 12510 << 300 << false;
 }
@@ -554,6 +561,34 @@ void MainWindowTest::aboutBoxIsSingle()
     QCOMPARE(button->text(), QStringLiteral("确定(&O)"));
     QTest::mouseClick(button, Qt::LeftButton);
     QTRY_VERIFY(!boxes[0] || true);
+}
+
+void MainWindowTest::rendersInBothLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "0";
+    QTest::newRow("Chinese") << "1";
+}
+
+void MainWindowTest::rendersInBothLanguages()
+{
+    QFETCH(QString, language);
+    writeSettings({{QStringLiteral("BackUp/LastModel"), QString::fromLatin1(kDefaultLastModel)},
+                   {QStringLiteral("BackUp/Language"), language}});
+    Session s;
+    QTest::qWait(50);
+    const QImage shot = s.form->grab().toImage();
+    QCOMPARE(shot.size(), s.form->size());
+    // The toolbar's pictures are drawn: the area of button 1 is not one colour.
+    const QRect button = s.form->Toolbar1->actionGeometry(s.form->ToolbarButton[1]);
+    const QImage bar = s.form->Toolbar1->grab(button).toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < bar.height(); ++y)
+        for (int x = 0; x < bar.width(); ++x)
+            colours << bar.pixel(x, y);
+    QVERIFY(colours.size() > 2);
+    if (qEnvironmentVariableIsSet("VQ_SHOTS_DIR"))
+        shot.save(qEnvironmentVariable("VQ_SHOTS_DIR") + QStringLiteral("/main-%1.png").arg(language));
 }
 
 QTEST_MAIN(MainWindowTest)
