@@ -24,6 +24,10 @@ public:
     // The help topic of the window's Help button.
     virtual QString helpTopic() const { return QString(); }
 
+    // Outer size (width, height) in twips that the window takes when it is
+    // loaded; an empty size leaves the size to the window's own layout.
+    virtual QSize designSizeTwips() const { return QSize(); }
+
 protected:
     Program &program_;
 

@@ -36,6 +36,7 @@
 #include "shell/Settings.h"
 #include "shell/StatusClock.h"
 #include "shell/Subsystems.h"
+#include "shell/WindowArrangement.h"
 
 namespace vq {
 
@@ -369,9 +370,9 @@ void MDIForm1::buildMenus()
         statusBar()->setVisible(MnuViewStatusBar->isChecked());
     });
     connect(MnuWindowCascade, &QAction::triggered, this, [this] { arrangeWindows([this] { mdiArea_->cascadeSubWindows(); }); });
-    connect(MnuWindowHorizontally, &QAction::triggered, this, [this] { arrangeWindows([this] { mdiArea_->tileSubWindows(); }); });
-    connect(MnuWindowVertically, &QAction::triggered, this, [this] { arrangeWindows([this] { mdiArea_->tileSubWindows(); }); });
-    connect(MnuWindowArrangeIcon, &QAction::triggered, this, [] {});
+    connect(MnuWindowHorizontally, &QAction::triggered, this, [this] { arrangeWindows([this] { tileWindows(true); }); });
+    connect(MnuWindowVertically, &QAction::triggered, this, [this] { arrangeWindows([this] { tileWindows(false); }); });
+    connect(MnuWindowArrangeIcon, &QAction::triggered, this, &MDIForm1::arrangeIcons);
     connect(MnuWindowCloseAll, &QAction::triggered, this, &MDIForm1::MnuWindowCloseAll_Click);
     connect(MnuHelpTopics, &QAction::triggered, this, [this] { ShowHelpTopic(this, QStringLiteral("general")); });
     connect(MnuHelpAbout, &QAction::triggered, this, &MDIForm1::MnuHelpAbout_Click);
@@ -767,6 +768,9 @@ EditorWindow *MDIForm1::loadEditor(int windowIndex)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     subWindows_[static_cast<size_t>(windowIndex)] = sub;
     connect(sub, &QObject::destroyed, this, [this, windowIndex] { onEditorUnloaded(windowIndex); });
+    const QSize design = window->designSizeTwips();
+    if (!design.isEmpty())
+        sub->resize(twipsSize(design.width(), design.height()));
     sub->move(0, 0);
     sub->show();
     return window;
@@ -910,6 +914,35 @@ void MDIForm1::MnuWindowCloseAll_Click()
         if (QMdiSubWindow *tree = editorSubWindow(kTreeWindow))
             tree->hide();
     setWindowMenuVisible(false);
+}
+
+void MDIForm1::tileWindows(bool horizontally)
+{
+    // The visible, not minimised child windows, the active one first.
+    QList<QMdiSubWindow *> windows;
+    for (QMdiSubWindow *sub : mdiArea_->subWindowList(QMdiArea::StackingOrder))
+        if (sub->isVisible() && !sub->isMinimized())
+            windows.prepend(sub);
+    const QList<QRect> rects = TileWindows(int(windows.size()), mdiArea_->viewport()->rect(), horizontally);
+    for (int i = 0; i < windows.size(); ++i) {
+        if (windows[i]->isMaximized())
+            windows[i]->showNormal();
+        windows[i]->setGeometry(rects[i]);
+    }
+}
+
+void MDIForm1::arrangeIcons()
+{
+    QList<QMdiSubWindow *> icons;
+    for (QMdiSubWindow *sub : mdiArea_->subWindowList(QMdiArea::CreationOrder))
+        if (sub->isVisible() && sub->isMinimized())
+            icons << sub;
+    if (icons.isEmpty())
+        return;
+    const QList<QPoint> places =
+        ArrangeIconPositions(int(icons.size()), mdiArea_->viewport()->size(), icons.first()->size());
+    for (int i = 0; i < icons.size(); ++i)
+        icons[i]->move(places[i]);
 }
 
 void MDIForm1::arrangeWindows(const std::function<void()> &arrange)

@@ -144,6 +144,8 @@ private:
     void MnuWindowSub_Click(int slot);
     void MnuWindowCloseAll_Click();
     void arrangeWindows(const std::function<void()> &arrange);
+    void tileWindows(bool horizontally);
+    void arrangeIcons();
     void MnuHelpAbout_Click();
     void resetChannelListForNewDocument();
     // The file dialog shared by Open, Save and Save As; empty on Cancel.
