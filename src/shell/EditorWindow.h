@@ -28,6 +28,9 @@ public:
     // loaded; an empty size leaves the size to the window's own layout.
     virtual QSize designSizeTwips() const { return QSize(); }
 
+    // A fixed border without minimise and maximise buttons.
+    virtual bool fixedBorder() const { return false; }
+
 protected:
     Program &program_;
 

@@ -31,6 +31,7 @@
 #include "shell/DefaultImage.h"
 #include "shell/Document.h"
 #include "shell/EditorWindow.h"
+#include "shell/Help.h"
 #include "shell/HelpTopics.h"
 #include "shell/Program.h"
 #include "shell/Settings.h"
@@ -501,7 +502,7 @@ void MDIForm1::updateCommandAvailability()
 
 void MDIForm1::ShowHelpTopic(QWidget *owner, const QString &topic)
 {
-    HelpViewer::showPage(HelpResourcePath(program_.UseChinese, topic), owner ? owner : this);
+    vq::ShowHelpTopic(program_, owner ? owner : this, topic);
 }
 
 void MDIForm1::MnuHelpAbout_Click()
@@ -768,9 +769,15 @@ EditorWindow *MDIForm1::loadEditor(int windowIndex)
     sub->setAttribute(Qt::WA_DeleteOnClose);
     subWindows_[static_cast<size_t>(windowIndex)] = sub;
     connect(sub, &QObject::destroyed, this, [this, windowIndex] { onEditorUnloaded(windowIndex); });
+    if (window->fixedBorder())
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     const QSize design = window->designSizeTwips();
-    if (!design.isEmpty())
+    if (!design.isEmpty()) {
         sub->resize(twipsSize(design.width(), design.height()));
+        if (window->fixedBorder())
+            sub->setFixedSize(sub->size());
+    }
     sub->move(0, 0);
     sub->show();
     return window;
@@ -876,12 +883,14 @@ void MDIForm1::HideIdleWindowMenu()
         setWindowMenuVisible(false);
 }
 
-void MDIForm1::CloseAllEditors()
+void MDIForm1::CloseAllEditors(bool showClosedChannelList)
 {
     for (int index : kCloseAllOrder)
         if (openFlag(index))
             unloadEditor(index);
     if (QMdiSubWindow *list = editorSubWindow(0)) {
+        if (showClosedChannelList && !program_.ChannelFormOpen())
+            list->show();
         if (list->isMaximized() || list->isMinimized())
             list->showNormal();
         list->move(0, 0);

@@ -55,7 +55,9 @@ public:
     void MarkActiveWindowSlot(int slot);
     void CloseEditorWindow(int windowIndex);
     void HideIdleWindowMenu();
-    void CloseAllEditors();
+    // showClosedChannelList: show a closed channel list after the unloads
+    // (the model change does so).
+    void CloseAllEditors(bool showClosedChannelList = false);
     // The loaded window of a slot (or kTreeWindow), or null.
     EditorWindow *editorWindow(int windowIndex) const;
     QMdiSubWindow *editorSubWindow(int windowIndex) const;

@@ -49,6 +49,7 @@ struct Program {
 
     // --- Language and port ------------------------------------------------
     bool UseChinese = false;
+    bool LanguageChanged = false;  // the last language dialog changed the language
     int ComPortNumber = 1;
 
     // --- Frequency entry limits (whole MHz) -------------------------------

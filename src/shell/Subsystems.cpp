@@ -2,12 +2,22 @@
 
 #include "channels/ChannelForm.h"
 #include "shell/MDIForm1.h"
+#include "shell/ModelTypeForm.h"
+#include "shell/TreeViewForm.h"
 #include "shell/Program.h"
 
 namespace vq {
 
 void InstallSubsystems(MDIForm1 &mainForm)
 {
+    MDIForm1 *form = &mainForm;
+    form->onModelInformation = [form] { MnuModelInformation_Click(*form); };
+
+    // Navigation tree (no slot).
+    mainForm.registerEditor(kTreeWindow, [](MDIForm1 &form) -> EditorWindow * {
+        return new TreeViewForm(form.program(), form);
+    });
+
     // Channel list (slot 0): created at start-up, kept for the whole run.
     mainForm.registerEditor(0, [](MDIForm1 &form) -> EditorWindow * {
         return new ChannelForm(form.program());

@@ -82,8 +82,14 @@ void DialogAnswerer::poll()
     seen.append(s);
     if (queue_.isEmpty())
         return;
+    // The answer runs from the event loop, not from inside this poll, so that
+    // a dialog it opens in turn is seen and answered as well.
     auto action = queue_.takeFirst();
-    action(modal);
+    QPointer<QWidget> target = modal;
+    QTimer::singleShot(0, this, [action, target] {
+        if (target)
+            action(target);
+    });
 }
 
 bool DialogAnswerer::waitDone(int timeoutMs)

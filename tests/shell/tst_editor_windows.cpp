@@ -1,0 +1,478 @@
+// The editor windows and the Window menu, the arrangements, the navigation
+// tree, the model dialog and the scrollable panel, offscreen.
+
+#include <QtTest>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "platform/ScrollablePanel.h"
+#include "platform/Twips.h"
+#include "shell/EditorWindow.h"
+#include "shell/MDIForm1.h"
+#include "shell/ModelTypeForm.h"
+#include "shell/Program.h"
+#include "shell/TreeViewForm.h"
+#include "shell/WindowArrangement.h"
+#include "support/DialogAnswerer.h"
+
+using namespace vq;
+using vqtest::DialogAnswerer;
+
+namespace {
+
+// A stand-in editor for a slot: it keeps whatever is typed into it, so that a
+// reopened window can be told from a new one.
+class StubEditor : public EditorWindow {
+public:
+    StubEditor(Program &p, int slot) : EditorWindow(p, slot)
+    {
+        setObjectName(QStringLiteral("Stub%1").arg(slot));
+        resize(200, 120);
+    }
+    QString contents;
+};
+
+struct Session {
+    Program program;
+    std::unique_ptr<MDIForm1> form;
+    Session()
+    {
+        form = std::make_unique<MDIForm1>(program);
+        form->start();
+        for (int slot = 1; slot <= 7; ++slot)
+            form->registerEditor(slot, [slot](MDIForm1 &f) -> EditorWindow * {
+                return new StubEditor(f.program(), slot);
+            });
+        form->resize(1000, 700);
+    }
+    QAction *slot(int k) const { return form->MnuWindowSub[size_t(k)]; }
+    QList<int> visibleSlots() const
+    {
+        QList<int> out;
+        for (int k = 0; k < 9; ++k)
+            if (slot(k)->isVisible())
+                out << k;
+        return out;
+    }
+    QList<int> checkedSlots() const
+    {
+        QList<int> out;
+        for (int k = 0; k < 9; ++k)
+            if (slot(k)->isVisible() && slot(k)->isChecked())
+                out << k;
+        return out;
+    }
+};
+
+}  // namespace
+
+class EditorWindowsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void openTwiceMarksOnce();
+    void closingLastEditorHidesWindowMenu();
+    void closeAllThenReopen();
+    void closeAllEditorsUnloadsHidden();
+    void channelListReopenedFromEditMenu();
+    void tilings_data();
+    void tilings();
+    void arrangementLeavesTreeInPlace();
+    void treeRootText_data();
+    void treeRootText();
+    void treeDoubleClickTiming_data();
+    void treeDoubleClickTiming();
+    void treeEnterOpensChannelList();
+    void modelDialogSelection_data();
+    void modelDialogSelection();
+    void modelChangeResetsDocument();
+    void modelDialogCancelledWarning();
+    void scrollablePanel();
+};
+
+void EditorWindowsTest::openTwiceMarksOnce()
+{
+    Session s;
+    s.form->MnuEditOptionalFeatures->trigger();
+    QCOMPARE(s.visibleSlots(), QList<int>({0, 1}));
+    QCOMPARE(s.slot(1)->text(), QStringLiteral(" Optional Features"));
+    QCOMPARE(s.checkedSlots(), QList<int>({1}));
+    QVERIFY(s.program.SlotOpen[1]);
+    EditorWindow *first = s.form->editorWindow(1);
+
+    // Activating the channel list marks its slot; the second Edit command
+    // only brings the same window back to the front, which marks slot 1.
+    s.form->mdiArea()->setActiveSubWindow(s.form->editorSubWindow(0));
+    QCOMPARE(s.checkedSlots(), QList<int>({0}));
+    s.form->MnuEditOptionalFeatures->trigger();
+    QCOMPARE(s.form->editorWindow(1), first);
+    QCOMPARE(s.checkedSlots(), QList<int>({1}));
+}
+
+void EditorWindowsTest::closingLastEditorHidesWindowMenu()
+{
+    Session s;
+    // Channel list closed (flag cleared as its Close does), one editor open.
+    s.program.ChannelFormOpen() = false;
+    s.slot(0)->setVisible(false);
+    s.form->MnuEditDTMF->trigger();
+    QVERIFY(s.form->windowMenuVisible());
+    s.form->CloseEditorWindow(4);
+    QVERIFY(!s.program.SlotOpen[4]);
+    QVERIFY(!s.form->editorWindow(4));
+    QVERIFY(!s.form->windowMenuVisible());
+
+    // With only the tree open, the menu stays, with no slot visible.
+    s.form->MnuViewTreeView->trigger();
+    s.form->MnuEditDTMF->trigger();
+    s.form->CloseEditorWindow(4);
+    QVERIFY(s.form->windowMenuVisible());
+    QCOMPARE(s.visibleSlots(), QList<int>());
+}
+
+void EditorWindowsTest::closeAllThenReopen()
+{
+    Session s;
+    s.form->MnuEditDTMF->trigger();
+    s.form->MnuViewTreeView->trigger();
+    auto *dtmf = static_cast<StubEditor *>(s.form->editorWindow(4));
+    dtmf->contents = QStringLiteral("kept");
+
+    s.form->MnuWindowCloseAll->trigger();
+    QVERIFY(!s.form->editorSubWindow(0)->isVisible());
+    QVERIFY(!s.form->editorSubWindow(4)->isVisible());
+    QVERIFY(!s.form->editorSubWindow(kTreeWindow)->isVisible());
+    QCOMPARE(s.visibleSlots(), QList<int>());
+    QVERIFY(!s.form->windowMenuVisible());
+    QVERIFY(s.program.ChannelFormOpen() && s.program.SlotOpen[4] && s.program.TreeViewFormOpen);
+
+    s.form->MnuEditDTMF->trigger();
+    QCOMPARE(static_cast<StubEditor *>(s.form->editorWindow(4))->contents, QStringLiteral("kept"));
+    QVERIFY(s.form->editorSubWindow(4)->isVisible());
+    QVERIFY(s.form->windowMenuVisible());
+    QCOMPARE(s.visibleSlots(), QList<int>({4}));
+    QVERIFY(!s.form->editorSubWindow(0)->isVisible());
+}
+
+void EditorWindowsTest::closeAllEditorsUnloadsHidden()
+{
+    Session s;
+    s.form->MnuEditKeyAssignment->trigger();
+    s.form->MnuViewTreeView->trigger();
+    s.form->MnuWindowCloseAll->trigger();
+    s.form->CloseAllEditors();
+    QVERIFY(!s.form->editorWindow(2));
+    QVERIFY(!s.form->editorWindow(kTreeWindow));
+    QVERIFY(!s.program.SlotOpen[2]);
+    QVERIFY(!s.program.TreeViewFormOpen);
+    // The channel list stays loaded and hidden.
+    QVERIFY(s.form->editorWindow(0));
+    QVERIFY(!s.form->editorSubWindow(0)->isVisible());
+    QCOMPARE(s.form->editorSubWindow(0)->pos(), QPoint(0, 0));
+}
+
+void EditorWindowsTest::channelListReopenedFromEditMenu()
+{
+    Session s;
+    s.program.CurrentChannel = 5;
+    s.form->editorSubWindow(0)->hide();
+    s.program.ChannelFormOpen() = false;
+    s.slot(0)->setVisible(false);
+    s.form->MnuEditChannelInformation->trigger();
+    QVERIFY(s.program.ChannelFormOpen());
+    QVERIFY(s.form->editorSubWindow(0)->isVisible());
+    QCOMPARE(s.slot(0)->text(), QStringLiteral(" Channel Information [ Channel - 5 ]"));
+}
+
+void EditorWindowsTest::tilings_data()
+{
+    QTest::addColumn<bool>("horizontally");
+    QTest::newRow("horizontally") << true;
+    QTest::newRow("vertically") << false;
+}
+
+void EditorWindowsTest::tilings()
+{
+    QFETCH(bool, horizontally);
+    Session s;
+    s.form->MnuEditOptionalFeatures->trigger();
+    s.form->MnuEditKeyAssignment->trigger();  // three windows with the channel list
+    (horizontally ? s.form->MnuWindowHorizontally : s.form->MnuWindowVertically)->trigger();
+    const QRect area = s.form->mdiArea()->viewport()->rect();
+    QList<QRect> got;
+    for (int k : {2, 1, 0})  // the active window first, then by stacking
+        got << s.form->editorSubWindow(k)->geometry();
+    const QList<QRect> want = TileWindows(3, area, horizontally);
+    QCOMPARE(got, want);
+    // The three tiles cover the area without overlapping.
+    for (const QRect &r : want) {
+        QVERIFY(area.contains(r));
+        QCOMPARE(horizontally ? r.width() : r.height(), horizontally ? area.width() : area.height());
+    }
+    QCOMPARE(want[0].intersected(want[1]).isEmpty(), true);
+
+    // The core tiling itself, for more windows.
+    const QList<QRect> five = TileWindows(5, QRect(0, 0, 600, 400), true);
+    QCOMPARE(five.size(), 5);
+    QCOMPARE(five[0], QRect(0, 0, 300, 200));
+    QCOMPARE(five[4], QRect(300, 266, 300, 134));
+}
+
+void EditorWindowsTest::arrangementLeavesTreeInPlace()
+{
+    Session s;
+    s.form->MnuEditOptionalFeatures->trigger();
+    s.form->MnuViewTreeView->trigger();
+    QMdiSubWindow *tree = s.form->editorSubWindow(kTreeWindow);
+    tree->move(300, 200);
+    const QRect before = tree->geometry();
+    s.form->MnuWindowCascade->trigger();
+    QCOMPARE(tree->geometry(), before);
+    QVERIFY(tree->isVisible());
+    s.form->MnuWindowVertically->trigger();
+    QCOMPARE(tree->geometry(), before);
+
+    // Arrange Icons lines up minimised windows along the bottom.
+    s.form->editorSubWindow(1)->showMinimized();
+    s.form->editorSubWindow(0)->showMinimized();
+    s.form->MnuWindowArrangeIcon->trigger();
+    const int bottom = s.form->mdiArea()->viewport()->height();
+    QCOMPARE(s.form->editorSubWindow(0)->geometry().bottom() + 1, bottom);
+    QCOMPARE(s.form->editorSubWindow(0)->x(), 0);
+    QCOMPARE(s.form->editorSubWindow(1)->x(), s.form->editorSubWindow(0)->width());
+    QCOMPARE(tree->geometry(), before);
+}
+
+void EditorWindowsTest::treeRootText_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("band");
+    QTest::addColumn<QString>("root");
+    QTest::newRow("F9 21") << 0xF9 << 0x21 << "7457 (UHF)";
+    QTest::newRow("F9 00") << 0xF9 << 0x00 << "6157 (VHF)";
+    QTest::newRow("F9 01") << 0xF9 << 0x01 << "6157 (VHF)";
+    QTest::newRow("F8 73") << 0xF8 << 0x73 << "7453 (UHF)";
+    QTest::newRow("FC 01") << 0xFC << 0x01 << "6154 (VHF)";
+    QTest::newRow("other model") << 0x12 << 0x01 << "";
+}
+
+void EditorWindowsTest::treeRootText()
+{
+    QFETCH(int, model);
+    QFETCH(int, band);
+    QFETCH(QString, root);
+    Session s;
+    s.program.image[addr::ModelCode] = uint8_t(model);
+    s.program.image[addr::BandCode] = uint8_t(band);
+    s.form->MnuViewTreeView->trigger();
+    auto *tree = static_cast<TreeViewForm *>(s.form->editorWindow(kTreeWindow));
+    QCOMPARE(tree->treView->topLevelItem(0)->text(0), root);
+    QCOMPARE(tree->treView->topLevelItem(0)->childCount(), 8);
+    QCOMPARE(tree->treView->topLevelItem(0)->child(1)->text(0), QStringLiteral(" Optional Features"));
+}
+
+void EditorWindowsTest::treeDoubleClickTiming_data()
+{
+    QTest::addColumn<int>("node");            // child index, -1 root
+    QTest::addColumn<quint32>("clickTick");   // tick of the node click
+    QTest::addColumn<quint32>("doubleTick");  // tick of the double click
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("within 500 ms") << 1 << 1000u << 1200u << true;
+    QTest::newRow("after 500 ms") << 1 << 1000u << 1500u << false;
+    QTest::newRow("counter wrapped") << 1 << 0xFFFFFF00u << 0x00000050u << true;
+    QTest::newRow("root") << -1 << 1000u << 1100u << false;
+}
+
+void EditorWindowsTest::treeDoubleClickTiming()
+{
+    QFETCH(int, node);
+    QFETCH(quint32, clickTick);
+    QFETCH(quint32, doubleTick);
+    QFETCH(bool, opens);
+    Session s;
+    s.form->MnuViewTreeView->trigger();
+    auto *tree = static_cast<TreeViewForm *>(s.form->editorWindow(kTreeWindow));
+    quint32 now = clickTick;
+    tree->tickCount = [&now] { return now; };
+    QTreeWidgetItem *root = tree->treView->topLevelItem(0);
+    QTreeWidgetItem *item = node < 0 ? root : root->child(node);
+    const QPoint at = tree->treView->visualItemRect(item).center();
+    QTest::mouseClick(tree->treView->viewport(), Qt::LeftButton, {}, at);
+    now = doubleTick;
+    QTest::mouseDClick(tree->treView->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(bool(s.form->editorWindow(1)), opens);
+    QCOMPARE(s.program.SlotOpen[1], opens);
+    QVERIFY(s.form->windowMenuVisible() || !opens);
+    if (opens) {
+        QCOMPARE(s.slot(1)->text(), QStringLiteral(" Optional Features"));
+        QCOMPARE(s.checkedSlots(), QList<int>({1}));
+        QCOMPARE(s.form->mdiArea()->activeSubWindow(), s.form->editorSubWindow(kTreeWindow));
+    }
+}
+
+void EditorWindowsTest::treeEnterOpensChannelList()
+{
+    Session s;
+    s.program.CurrentChannel = 3;
+    s.form->editorSubWindow(0)->hide();
+    s.program.ChannelFormOpen() = false;
+    s.slot(0)->setVisible(false);
+    s.form->MnuViewTreeView->trigger();
+    auto *tree = static_cast<TreeViewForm *>(s.form->editorWindow(kTreeWindow));
+    tree->treView->setCurrentItem(tree->treView->topLevelItem(0)->child(0));
+    tree->treView->setFocus();
+    QTest::keyClick(tree->treView, Qt::Key_Return);
+    QVERIFY(s.program.ChannelFormOpen());
+    QVERIFY(s.form->editorSubWindow(0)->isVisible());
+    QCOMPARE(s.slot(0)->text(), QStringLiteral(" Channel Information [ Channel - 3 ]"));
+    // Its Close button unloads it and clears the flag.
+    QTest::mouseClick(tree->cmdClose, Qt::LeftButton);
+    QVERIFY(!s.form->editorWindow(kTreeWindow));
+    QVERIFY(!s.program.TreeViewFormOpen);
+}
+
+void EditorWindowsTest::modelDialogSelection_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("band");
+    QTest::addColumn<QString>("modelText");
+    QTest::addColumn<QString>("bandText");
+    QTest::newRow("6153 M") << 0xF8 << 0x01 << "6153 (VHF)" << "136-174 MHz(M)";
+    QTest::newRow("7453 C7") << 0xF8 << 0x73 << "7453 (UHF)" << "400-470 MHz(C7)";
+    QTest::newRow("6157 K") << 0xF9 << 0x00 << "6157 (VHF)" << "136-174 MHz(K)";
+    QTest::newRow("pair not offered") << 0xF9 << 0x41 << "" << "";
+}
+
+void EditorWindowsTest::modelDialogSelection()
+{
+    QFETCH(int, model);
+    QFETCH(int, band);
+    QFETCH(QString, modelText);
+    QFETCH(QString, bandText);
+    Program p;
+    p.image[addr::ModelCode] = uint8_t(model);
+    p.image[addr::BandCode] = uint8_t(band);
+    ModelTypeForm dialog(p);
+    QCOMPARE(dialog.cboModelType->currentText(), modelText);
+    QCOMPARE(dialog.cboFreq->currentText(), bandText);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Model Information"));
+
+    // Every change of the model entry, by the keyboard too, refills the bands.
+    dialog.cboModelType->setCurrentIndex(0);
+    dialog.cboModelType->setCurrentIndex(5);
+    QCOMPARE(dialog.cboFreq->count(), 6);
+    QCOMPARE(dialog.cboFreq->currentIndex(), 0);
+    dialog.cboModelType->setFocus();
+    QTest::keyClick(dialog.cboModelType, Qt::Key_Up);
+    QCOMPARE(dialog.cboModelType->currentText(), QStringLiteral("7454 (UHF)"));
+    QCOMPARE(dialog.cboFreq->currentText(), QStringLiteral("450-490 MHz(M)"));
+}
+
+void EditorWindowsTest::modelChangeResetsDocument()
+{
+    Session s;
+    s.form->MnuEditOptionalFeatures->trigger();
+    s.form->MnuViewTreeView->trigger();
+    s.program.image[0x010] = 0x00;  // an edit that the change clears
+    s.slot(0)->setVisible(false);
+    s.form->setWindowMenuVisible(false);
+    DialogAnswerer answers;
+    answers.act([](QWidget *w) {
+        auto *dialog = qobject_cast<ModelTypeForm *>(w);
+        QVERIFY(dialog);
+        dialog->cboModelType->setCurrentIndex(0);  // 6157 (VHF)
+        dialog->cboFreq->setCurrentIndex(1);       // 136-174 MHz(K)
+        QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+    });
+    answers.message(QMessageBox::Ok);
+    s.form->MnuModelInformation->trigger();
+    QVERIFY(answers.waitDone());
+    QCOMPARE(answers.seen[1].text, QStringLiteral("Frequency will be cleared."));
+    QCOMPARE(s.program.image.modelCode(), uint8_t(0xF9));
+    QCOMPARE(s.program.image.bandCode(), uint8_t(0x00));
+    QCOMPARE(s.program.image[0x010], uint8_t(0xFF));
+    QCOMPARE(s.program.image.bytes(0x1B8, 5), QByteArray("P6157"));
+    QVERIFY(s.program.SavedImage == s.program.image);
+    QVERIFY(!s.form->editorWindow(1));
+    QVERIFY(!s.form->editorWindow(kTreeWindow));
+    QCOMPARE(s.form->windowTitle(), QStringLiteral("VQ-731 [6157: VHF: 136-174 MHz(K)] [ File Name:VQ-731.dat]"));
+    QVERIFY(s.form->windowMenuVisible());
+    QVERIFY(s.slot(0)->isVisible());
+    QVERIFY(!s.slot(0)->isChecked());
+    QCOMPARE(s.program.CurrentChannel, 1);
+}
+
+void EditorWindowsTest::modelDialogCancelledWarning()
+{
+    Session s;
+    s.program.image[0x010] = 0x00;
+    DialogAnswerer answers;
+    answers.act([](QWidget *w) {
+        auto *dialog = qobject_cast<ModelTypeForm *>(w);
+        dialog->cboModelType->setCurrentIndex(1);  // 6154: only the model code differs
+        QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+    });
+    answers.message(QMessageBox::Cancel);
+    s.form->MnuModelInformation->trigger();
+    QVERIFY(answers.waitDone());
+    QCOMPARE(s.program.image.modelCode(), uint8_t(0xF8));
+    QCOMPARE(s.program.image[0x010], uint8_t(0x00));
+
+    // OK without a change asks nothing.
+    answers.act([](QWidget *w) { QTest::mouseClick(qobject_cast<ModelTypeForm *>(w)->cmdOK, Qt::LeftButton); });
+    s.form->MnuModelInformation->trigger();
+    QVERIFY(answers.waitDone());
+    QCOMPARE(answers.seen.last().className, QStringLiteral("vq::ModelTypeForm"));
+    QCOMPARE(s.program.image[0x010], uint8_t(0x00));
+}
+
+void EditorWindowsTest::scrollablePanel()
+{
+    // The channel list's design size: 12000 x 6500 twips.
+    QWidget window;
+    ScrollablePanel panel(12000, 6500, &window);
+    QSize outer(12000, 6500);
+    panel.outerSizeTwips = [&outer] { return outer; };
+    panel.windowStates = [] { return Qt::WindowNoState; };
+    auto layoutAt = [&](int w, int h) {
+        outer = QSize(w, h);
+        panel.resize(twips(w - 120), twips(h - 500));  // inner area: less the frame
+        panel.relayout();
+    };
+    layoutAt(12000, 6500);
+    QVERIFY(!panel.VScroll1->isVisibleTo(&window));
+    QVERIFY(!panel.HScroll1->isVisibleTo(&window));
+
+    layoutAt(12000, 5000);
+    const int H = toTwips(panel.height());
+    QVERIFY(panel.VScroll1->isVisibleTo(&window));
+    QVERIFY(!panel.HScroll1->isVisibleTo(&window));
+    QCOMPARE(panel.VScroll1->maximum(), 6500 - H + 250);
+    QCOMPARE(panel.VScroll1->width(), twips(250));
+
+    layoutAt(9000, 5000);
+    QVERIFY(panel.Picture2->isVisibleTo(&window));
+    QCOMPARE(panel.HScroll1->width(), panel.width() - twips(250));
+    QCOMPARE(panel.VScroll1->height(), panel.height() - twips(250));
+    QCOMPARE(panel.Picture2->geometry(),
+             QRect(panel.width() - twips(250), panel.height() - twips(250), twips(250), twips(250)));
+
+    // Scrolling moves the panel by the bar's value; a resize leaving one bar
+    // puts it back at the top left until the bar moves again.
+    panel.HScroll1->setValue(200);
+    QCOMPARE(panel.panel()->x(), -twips(200));
+    layoutAt(12000, 5000);
+    QCOMPARE(panel.panel()->pos(), QPoint(0, 0));
+    QCOMPARE(panel.HScroll1->value(), 200);
+    panel.VScroll1->setValue(300);
+    QCOMPARE(panel.panel()->y(), -twips(300));
+}
+
+QTEST_MAIN(EditorWindowsTest)
+#include "tst_editor_windows.moc"
