@@ -1,6 +1,7 @@
 #include "shell/Subsystems.h"
 
 #include "channels/ChannelForm.h"
+#include "link/LinkCommands.h"
 #include "shell/MDIForm1.h"
 #include "shell/ModelTypeForm.h"
 #include "shell/TreeViewForm.h"
@@ -22,6 +23,9 @@ void InstallSubsystems(MDIForm1 &mainForm)
     mainForm.registerEditor(0, [](MDIForm1 &form) -> EditorWindow * {
         return new ChannelForm(form.program());
     });
+
+    // Radio link: Read, Write, Radio Information, Communication Port, memory map.
+    InstallRadioLink(mainForm);
 }
 
 }  // namespace vq

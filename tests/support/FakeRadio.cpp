@@ -39,6 +39,7 @@ QByteArray FakeRadio::receive(const QByteArray &bytes, qint64 nowMs)
 {
     if (lineDropped_)
         return QByteArray();
+    heard.append(bytes);
     if (mode_ != Mode::Idle && nowMs - lastByteMs_ > kSessionIdleResetMs) {
         mode_ = Mode::Idle;
         pending_.clear();

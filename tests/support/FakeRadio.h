@@ -54,6 +54,8 @@ public:
     bool lineDropped() const { return lineDropped_; }
     void dropLine() { lineDropped_ = true; }
 
+    // Every byte the host sent, handshake or not.
+    QByteArray heard;
     // What the host sent: every frame parsed, in order, over all sessions.
     QList<QByteArray> frames;
     QList<qint64> frameTimes;

@@ -1,0 +1,73 @@
+#pragma once
+// Binds a session with the radio to the serial port of ComPortNumber and to
+// timers. The session's pauses become single-shot timers during which the
+// program takes no input; its prompts are message boxes (or a test's
+// answers), shown after the session's event has returned.
+
+#include <functional>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include "link/LinkSession.h"
+#include "platform/InputBlocker.h"
+#include "platform/SerialLink.h"
+
+class QWidget;
+
+namespace vq {
+
+struct Program;
+
+// Shows the prompt's message box over parent and returns the answer.
+PromptAnswer ShowLinkPrompt(QWidget *parent, const Program &program, LinkPrompt kind);
+
+class SessionDriver : public QObject, public LinkHost {
+    Q_OBJECT
+public:
+    // The session must outlive the driver; prompts are shown over promptParent.
+    SessionDriver(LinkSession &session, QWidget *promptParent, QObject *parent = nullptr);
+    ~SessionDriver() override;
+
+    // Starts the session; no other session may start until it has finished.
+    void start();
+    bool isRunning() const { return session_.isRunning(); }
+
+    // Answers prompts in place of the message boxes (tests, benchmarks).
+    std::function<PromptAnswer(LinkPrompt)> prompter;
+
+    SerialLink &serialLink() { return link_; }
+
+    // LinkHost
+    bool isPortOpen() const override { return link_.isOpen(); }
+    bool openPort() override;
+    void closePort() override { link_.close(); }
+    void clearBuffers() override { link_.clear(); }
+    void expectReply(int length) override { link_.setThreshold(length); }
+    void write(const QByteArray &bytes) override { link_.write(bytes); }
+    void armSendTimer(int ms) override { sendTimer_.start(ms); }
+    void stopSendTimer() override { sendTimer_.stop(); }
+    void armTimeout(int ms) override { timeoutTimer_.start(ms); }
+    void stopTimeout() override { timeoutTimer_.stop(); }
+    void pause(int ms) override;
+    void prompt(LinkPrompt kind) override;
+    void progress(int value) override { Q_EMIT progressChanged(value); }
+    void finished(LinkOutcome outcome) override;
+
+Q_SIGNALS:
+    void progressChanged(int value);
+    void prompting(vq::LinkPrompt kind);
+    // Emitted once the session's last event has returned.
+    void sessionFinished(vq::LinkOutcome outcome);
+
+private:
+    void setSessionActive(bool active);
+
+    LinkSession &session_;
+    QPointer<QWidget> promptParent_;
+    SerialLink link_;
+    QTimer sendTimer_, timeoutTimer_, pauseTimer_;
+    InputBlocker inputBlocker_;
+};
+
+}  // namespace vq

@@ -1,0 +1,102 @@
+#include "platform/SerialLink.h"
+
+#include <QTimer>
+
+namespace vq {
+
+SerialLink::SerialLink(QObject *parent) : QObject(parent)
+{
+    connect(&port_, &QSerialPort::readyRead, this, &SerialLink::deliver);
+    connect(&port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+        // A device that went away (cable or adaptor pulled) is closed; the
+        // session notices by its time-out and can open it again.
+        if (error == QSerialPort::ResourceError && port_.isOpen())
+            port_.close();
+    });
+}
+
+SerialLink::~SerialLink()
+{
+    close();
+}
+
+bool SerialLink::open(const QString &device, qint32 baud, QSerialPort::DataBits dataBits,
+                      QSerialPort::Parity parity, QSerialPort::StopBits stopBits)
+{
+    if (port_.isOpen())
+        port_.close();
+    if (device.isEmpty())
+        return false;
+    port_.setPortName(device);
+    if (!port_.open(QIODevice::ReadWrite))
+        return false;
+    const bool configured = port_.setBaudRate(baud) && port_.setDataBits(dataBits) &&
+                            port_.setParity(parity) && port_.setStopBits(stopBits) &&
+                            port_.setFlowControl(QSerialPort::NoFlowControl);
+    if (!configured) {
+        port_.close();
+        return false;
+    }
+    // Cables that draw their power from DTR and RTS need both; a device
+    // without modem-control lines refuses them, which is no fault.
+    port_.setDataTerminalReady(true);
+    port_.setRequestToSend(true);
+    port_.clearError();
+    port_.clear();
+    return true;
+}
+
+void SerialLink::close()
+{
+    if (port_.isOpen())
+        port_.close();
+}
+
+void SerialLink::clear()
+{
+    if (port_.isOpen()) {
+        port_.clear();
+        port_.readAll();
+    }
+}
+
+bool SerialLink::write(const QByteArray &bytes)
+{
+    if (!port_.isOpen())
+        return false;
+    if (port_.write(bytes) != bytes.size())
+        return false;
+    // Hand the bytes to the device now rather than on the next turn of the
+    // event loop.
+    port_.flush();
+    return true;
+}
+
+void SerialLink::setThreshold(int bytes)
+{
+    threshold_ = bytes;
+    scheduleDelivery();
+}
+
+void SerialLink::scheduleDelivery()
+{
+    if (deliveryScheduled_ || threshold_ <= 0 || port_.bytesAvailable() < threshold_)
+        return;
+    deliveryScheduled_ = true;
+    QTimer::singleShot(0, this, [this] {
+        deliveryScheduled_ = false;
+        deliver();
+    });
+}
+
+void SerialLink::deliver()
+{
+    // One read per receive event; what stays buffered waits for the next.
+    if (!port_.isOpen() || threshold_ <= 0 || port_.bytesAvailable() < threshold_)
+        return;
+    const QByteArray bytes = port_.read(threshold_);
+    Q_EMIT received(bytes);
+    scheduleDelivery();
+}
+
+}  // namespace vq

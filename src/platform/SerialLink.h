@@ -1,0 +1,49 @@
+#pragma once
+// A serial port with a receive threshold: once the threshold's number of
+// bytes is buffered, exactly that many are delivered in one piece and the
+// rest stays buffered for the next delivery. Modem-control lines are asserted
+// where the device allows it; devices that refuse them (pseudo-terminals)
+// work all the same.
+
+#include <QObject>
+#include <QSerialPort>
+
+namespace vq {
+
+class SerialLink : public QObject {
+    Q_OBJECT
+public:
+    explicit SerialLink(QObject *parent = nullptr);
+    ~SerialLink() override;
+
+    // Opens device with the given line settings; false when it cannot be
+    // opened (absent, in use, refused settings).
+    bool open(const QString &device, qint32 baud, QSerialPort::DataBits dataBits,
+              QSerialPort::Parity parity, QSerialPort::StopBits stopBits);
+    void close();
+    bool isOpen() const { return port_.isOpen(); }
+    QString device() const { return port_.portName(); }
+    QString errorString() const { return port_.errorString(); }
+
+    // Empties the input and the output buffer.
+    void clear();
+    // Writes at once; false when the port is closed or refuses the bytes.
+    bool write(const QByteArray &bytes);
+    // The number of bytes the next delivery waits for; 0 delivers nothing.
+    void setThreshold(int bytes);
+    int threshold() const { return threshold_; }
+    qint64 bytesBuffered() const { return port_.bytesAvailable(); }
+
+Q_SIGNALS:
+    void received(const QByteArray &bytes);
+
+private:
+    void deliver();
+    void scheduleDelivery();
+
+    QSerialPort port_;
+    int threshold_ = 0;
+    bool deliveryScheduled_ = false;
+};
+
+}  // namespace vq

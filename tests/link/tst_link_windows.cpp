@@ -1,0 +1,480 @@
+// The radio link's windows end to end: the main window's commands, the real
+// transfer dialog, QSerialPort and timers against the fake radio on a
+// pseudo-terminal; the port dialog's probe; the radio information window;
+// the memory map typed into with real keys.
+
+#include <QtTest>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSerialPort>
+#include <QSettings>
+#include <QTableWidget>
+
+#include "channels/ChannelForm.h"
+#include "link/CPUForm.h"
+#include "link/ComForm.h"
+#include "link/ConnectForm.h"
+#include "link/DJJInfoForm.h"
+#include "link/LinkCommands.h"
+#include "shell/DefaultImage.h"
+#include "shell/Document.h"
+#include "shell/MDIForm1.h"
+#include "shell/Program.h"
+#include "support/DialogAnswerer.h"
+#include "support/FakeRadioPty.h"
+
+using namespace vq;
+using vqtest::DialogAnswerer;
+using vqtest::FakeRadioPty;
+using vqtest::RadioFault;
+
+namespace {
+
+QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
+
+void mapPort(int n, const QString &device)
+{
+    QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VQ-731"), QStringLiteral("VQ-731"));
+    s.setValue(QStringLiteral("Ports/COM%1").arg(n), device);
+    s.sync();
+}
+
+void unmapPorts()
+{
+    QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VQ-731"), QStringLiteral("VQ-731"));
+    s.remove(QStringLiteral("Ports"));
+    s.sync();
+}
+
+// A radio memory a user could have: the defaults of a 6153 with channel 1 on
+// 145.125 MHz and some bytes the program never interprets.
+QByteArray radioMemory()
+{
+    Program r;
+    r.image[addr::BandCode] = 0x01;
+    r.image[addr::ModelCode] = 0xF8;
+    InitAllFrameData(r);
+    r.image.setBytes(0x010, hex("0025511400255114FFFFFFFF00B1B0FF"));
+    for (int a = 0x180; a < 0x1B8; ++a)
+        r.image[a] = uint8_t(a);
+    for (int a = 0x340; a < 0x400; ++a)
+        r.image[a] = uint8_t(a * 3);
+    return r.image.toByteArray();
+}
+
+struct MainWindow {
+    Program p;
+    MDIForm1 form{p};
+    MainWindow() { form.start(); }
+};
+
+ConnectForm *okOn(QWidget *w)
+{
+    auto *connect = qobject_cast<ConnectForm *>(w);
+    if (connect)
+        connect->cmdOK->click();
+    return connect;
+}
+
+template <typename T>
+T *topLevel(const char *name)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->isVisible())
+            return qobject_cast<T *>(w);
+    return nullptr;
+}
+
+}  // namespace
+
+class LinkWindowsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { unmapPorts(); }
+    void readReplacesTheDocument();
+    void writeReachesTheRadioRangeByRange();
+    void pulledLineLeavesTheDocumentAlone();
+    void transferDialogRefusesToCloseWhileBusy();
+    void cancelBeforeOkKeepsTheDocument();
+    void writeRefusalOpensNoDialog();
+    void portDialogProbesOnce_data();
+    void portDialogProbesOnce();
+    void radioInformationWindow();
+    void memoryMapEditing();
+    void memoryMapModelChangeRenewsTheDocument();
+};
+
+void LinkWindowsTest::readReplacesTheDocument()
+{
+    FakeRadioPty radio;
+    QVERIFY(radio.isOpen());
+    const QByteArray memory = radioMemory();
+    radio.withRadio([&](vqtest::FakeRadio &r) { r.memory = memory; });
+    mapPort(1, radio.devicePath());
+
+    MainWindow w;
+    w.p.PriorityChannelInvalid = true;
+    w.p.SelectedChannel = 5;
+    w.p.CurrentFileName = QStringLiteral("/tmp/other.dat");
+    w.p.HasFile = true;
+    DialogAnswerer answers;
+    answers.act([](QWidget *d) { QVERIFY(okOn(d)); }).message(QMessageBox::Ok);
+    w.form.MnuProgramRead->trigger();
+    QVERIFY(answers.waitDone());
+
+    QCOMPARE(answers.seen.size(), 2);
+    QCOMPARE(answers.seen[0].className, QStringLiteral("vq::ConnectForm"));
+    QCOMPARE(answers.seen[0].title, QStringLiteral("Read data from radio"));
+    QCOMPARE(answers.seen[1].text, QStringLiteral("Reading Completed"));
+    QCOMPARE(answers.seen[1].icon, QMessageBox::Information);
+    QCOMPARE(w.p.image.toByteArray(), memory);
+    QVERIFY(!w.p.PriorityChannelInvalid);
+    QCOMPARE(w.p.CurrentFileName, QStringLiteral("VQ-731.dat"));
+    QVERIFY(w.form.windowTitle().contains(QStringLiteral("VQ-731.dat")));
+    QCOMPARE(w.p.SelectedChannel, 1);  // the channel list was reloaded
+    QVERIFY(w.form.editorSubWindow(0)->isVisible());
+    QVERIFY(w.form.isEnabled());
+    QVERIFY(!w.p.SessionActive);
+    QVERIFY(w.form.MnuProgramRead->isEnabled());
+}
+
+void LinkWindowsTest::writeReachesTheRadioRangeByRange()
+{
+    FakeRadioPty radio;
+    QByteArray before(1024, '\0');
+    for (int i = 0; i < before.size(); ++i)
+        before[i] = char(i * 5 + 1);
+    radio.withRadio([&](vqtest::FakeRadio &r) {
+        r.memory = before;
+        r.setModel(0x01, 0xF8);
+    });
+    mapPort(1, radio.devicePath());
+
+    MainWindow w;
+    w.p.image.setBytes(0, radioMemory());
+    w.p.image.setBytes(0x300, QByteArray("EMBEDDED MESSAGE"));
+    w.p.PTTCodeCheckArmed = true;
+    w.p.PTTCodeMissing = 1;
+    w.p.image[0x010 + 14] = 0xB0;  // no channel with PTT ID on: the check disarms
+    DialogAnswerer answers;
+    answers.act([](QWidget *d) { QVERIFY(okOn(d)); }).message(QMessageBox::Ok);
+    w.form.MnuProgramWrite->trigger();
+    QVERIFY(answers.waitDone());
+    QCOMPARE(answers.seen.last().text, QStringLiteral("Writing Completed"));
+
+    const QByteArray after = radio.withRadio([](vqtest::FakeRadio &r) { return r.memory; });
+    const RadioImage &doc = w.p.image;
+    QCOMPARE(after.mid(0x000, 0x10), hex("FFFFFFFFFFFFFFFFFFFFFF00FFFF03FF"));
+    QCOMPARE(after.mid(0x010, 0x170), doc.bytes(0x010, 0x170));
+    QCOMPARE(after.mid(0x180, 0x38), before.mid(0x180, 0x38));
+    QCOMPARE(after.mid(0x1B8, 0x188), doc.bytes(0x1B8, 0x188));
+    QCOMPARE(after.mid(0x340, 0xC0), before.mid(0x340, 0xC0));
+    QCOMPARE(after.mid(0x300, 16), QByteArray("EMBEDDED MESSAGE"));
+    QCOMPARE(int(doc[0x01C]), 0x00);  // the signalling flags went out cleared
+    QVERIFY(!w.p.PTTCodeCheckArmed);
+}
+
+void LinkWindowsTest::pulledLineLeavesTheDocumentAlone()
+{
+    FakeRadioPty radio;
+    radio.withRadio([&](vqtest::FakeRadio &r) {
+        r.memory = radioMemory();
+        r.faults << RadioFault::at(RadioFault::LineDrop, RadioFault::readBlockFrame(8));
+    });
+    mapPort(1, radio.devicePath());
+
+    MainWindow w;
+    const RadioImage before = w.p.image;
+    w.p.PriorityChannelInvalid = true;
+    const QString caption = w.form.windowTitle();
+    QPointer<ConnectForm> dialog;
+    int progressAtError = -1;
+    DialogAnswerer answers;
+    answers.act([&](QWidget *d) { dialog = okOn(d); })
+        .act([&](QWidget *box) {
+            progressAtError = dialog ? dialog->PrgValue->value() : -1;
+            qobject_cast<QMessageBox *>(box)->button(QMessageBox::Cancel)->click();
+        });
+    QElapsedTimer clock;
+    clock.start();
+    w.form.MnuProgramRead->trigger();
+    QVERIFY(answers.waitDone());
+
+    QCOMPARE(answers.seen.size(), 2);
+    QCOMPARE(answers.seen[1].text, QStringLiteral("please check all connections and communication port settings."));
+    QCOMPARE(answers.seen[1].title, QStringLiteral("Error"));
+    QCOMPARE(answers.seen[1].icon, QMessageBox::Critical);
+    QCOMPARE(answers.seen[1].buttons.size(), 2);
+    QCOMPARE(progressAtError, 7);
+    QVERIFY(!dialog);  // Cancel closed the transfer dialog
+    QVERIFY(w.p.image == before);
+    QVERIFY(w.p.PriorityChannelInvalid);
+    QCOMPARE(w.form.windowTitle(), caption);
+    QVERIFY(w.form.isEnabled());
+    QVERIFY(!w.p.SessionActive);
+}
+
+void LinkWindowsTest::transferDialogRefusesToCloseWhileBusy()
+{
+    FakeRadioPty radio(true);  // at the real line rate: the read takes a while
+    mapPort(1, radio.devicePath());
+    MainWindow w;
+    bool visibleAfterClose = false;
+    bool visibleAfterEscape = false;
+    DialogAnswerer answers;
+    answers
+        .act([&](QWidget *d) {
+            auto *form = okOn(d);
+            QTest::qWait(50);
+            form->close();
+            visibleAfterClose = form->isVisible();
+            QTest::keyClick(form, Qt::Key_Escape);
+            visibleAfterEscape = form->isVisible();
+        })
+        .message(QMessageBox::Ok);
+    w.form.MnuProgramRead->trigger();
+    QVERIFY(answers.waitDone(10000));
+    QVERIFY(visibleAfterClose);
+    QVERIFY(visibleAfterEscape);
+    QCOMPARE(answers.seen.last().text, QStringLiteral("Reading Completed"));
+}
+
+void LinkWindowsTest::cancelBeforeOkKeepsTheDocument()
+{
+    FakeRadioPty radio;
+    mapPort(1, radio.devicePath());
+    MainWindow w;
+    w.p.UseChinese = true;
+    w.form.MnuWindowSub[0]->setVisible(false);
+    const RadioImage before = w.p.image;
+    DialogAnswerer answers;
+    answers.act([](QWidget *d) {
+        auto *form = qobject_cast<ConnectForm *>(d);
+        QCOMPARE(form->cmdCancel->text(), QStringLiteral("取消(&C)"));
+        form->cmdCancel->click();
+    });
+    w.form.MnuProgramWrite->trigger();
+    QVERIFY(answers.waitDone());
+    QCOMPARE(answers.seen[0].title, QStringLiteral("向对讲机写入数据"));
+    QVERIFY(radio.withRadio([](vqtest::FakeRadio &r) { return r.heard.isEmpty(); }));
+    QVERIFY(w.p.image == before);
+    // The channel list's Window-menu entry comes back for channel 1.
+    QVERIFY(w.form.MnuWindowSub[0]->isVisible());
+    QVERIFY(!w.form.MnuWindowSub[0]->isChecked());
+}
+
+void LinkWindowsTest::writeRefusalOpensNoDialog()
+{
+    MainWindow w;
+    w.p.PriorityChannelInvalid = true;
+    w.p.QuorlinkOwnIDInvalid = true;
+    DialogAnswerer answers;
+    answers.message(QMessageBox::Ok);
+    w.form.MnuProgramWrite->trigger();
+    QVERIFY(answers.waitDone());
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].className, QStringLiteral("QMessageBox"));
+    QCOMPARE(answers.seen[0].text, QStringLiteral("The following setting is incorrect.\r\n\r\n\"Priority Channel\""));
+    QCOMPARE(answers.seen[0].title, QStringLiteral("Error"));
+}
+
+void LinkWindowsTest::portDialogProbesOnce_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("OK takes the port") << true;
+    QTest::newRow("Cancel keeps the old one") << false;
+}
+
+void LinkWindowsTest::portDialogProbesOnce()
+{
+    QFETCH(bool, ok);
+    FakeRadioPty radio3, radio5;
+    for (int n = 1; n <= 20; ++n)
+        mapPort(n, QStringLiteral("/nonexistent/ttyVQ%1").arg(n));
+    mapPort(3, radio3.devicePath());
+    mapPort(5, radio5.devicePath());
+    MainWindow w;
+    QList<bool> enabled;
+    QString tooltip, caption;
+    qint64 shownAfterMs = -1, settledAfterMs = -1;
+    QElapsedTimer clock;
+    DialogAnswerer answers;
+    answers.act([&](QWidget *d) {
+        auto *form = qobject_cast<ComForm *>(d);
+        shownAfterMs = clock.elapsed();
+        QVERIFY(QTest::qWaitFor([form] { return !form->probing(); }, 2000));
+        settledAfterMs = clock.elapsed();
+        for (QRadioButton *o : form->optPort)
+            enabled << o->isEnabled();
+        QVERIFY(form->optPort[0]->isChecked());  // COM1, not usable, stays selected
+        tooltip = form->optPort[2]->toolTip();
+        caption = form->optPort[9]->text();
+        QTest::mouseClick(form->optPort[4], Qt::LeftButton);
+        (ok ? form->cmdOK : form->cmdCancel)->click();
+    });
+    clock.start();
+    w.form.MnuSetupCommunicationPort->trigger();
+    QVERIFY(answers.waitDone());
+
+    QList<bool> expected(20, false);
+    expected[2] = expected[4] = true;
+    QCOMPARE(enabled, expected);
+    QCOMPARE(tooltip, radio3.devicePath());
+    QCOMPARE(caption, QStringLiteral("COM 10"));
+    // One wait of 200 ms for all 20 ports.
+    QVERIFY2(shownAfterMs < 150, qPrintable(QString::number(shownAfterMs)));
+    QVERIFY2(settledAfterMs < 600, qPrintable(QString::number(settledAfterMs)));
+    QCOMPARE(w.p.ComPortNumber, ok ? 5 : 1);
+    QCOMPARE(w.form.StatusPanel[1]->text(), ok ? QStringLiteral("COM5") : QStringLiteral("COM1"));
+    // The probe wrote to the ports and closed them all again.
+    QCOMPARE(radio5.withRadio([](vqtest::FakeRadio &r) { return r.heard; }), QByteArray("ATI1\r"));
+    QSerialPort again(radio3.devicePath());
+    QVERIFY(again.open(QIODevice::ReadWrite));
+}
+
+void LinkWindowsTest::radioInformationWindow()
+{
+    FakeRadioPty radio;
+    QByteArray info(34, '\0');
+    info[13] = 'A';
+    info.replace(17, 8, "12345678");
+    radio.withRadio([&](vqtest::FakeRadio &r) {
+        r.radioInfo = info;
+        r.setModel(0x01, 0xF8);  // the window describes the document, not the radio
+    });
+    mapPort(1, radio.devicePath());
+    MainWindow w;
+    w.p.image[addr::ModelCode] = 0xFC;
+    w.p.image[addr::BandCode] = 0x41;
+    auto *link = w.form.findChild<MainWindowLink *>();
+    QSignalSpy ended(link, &MainWindowLink::sessionEnded);
+    w.form.MnuToolRadioInformation->trigger();
+    QVERIFY(!w.form.MnuToolRadioInformation->isEnabled());  // no second session meanwhile
+    QVERIFY(ended.wait(3000));
+    QCOMPARE(ended.at(0).at(0).value<LinkOutcome>(), LinkOutcome::RadioInfoReady);
+    QCOMPARE(radio.withRadio([](vqtest::FakeRadio &r) { return r.frames; }),
+             (QList<QByteArray>{"PROGRAM", hex("02"), hex("06"), "NRK", hex("06"), "P", hex("06"), hex("45")}));
+
+    auto *window = topLevel<DJJInfoForm>("DJJInfoForm");
+    QVERIFY(window);
+    QVERIFY(!w.form.isEnabled());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Radio Information"));
+    QCOMPARE(window->LabModel->text(), QStringLiteral("7454"));
+    QCOMPARE(window->LabFreq->text(), QStringLiteral("UHF: 400-430 MHz(M3)"));
+    QCOMPARE(window->LabSN->text(), QStringLiteral(" A 12345678"));
+    QCOMPARE(window->LabVersion->text(), QStringLiteral("V1.0"));
+    QPointer<DJJInfoForm> guard(window);
+    window->close();  // the title bar's close, as the Close button
+    QTRY_VERIFY(!guard);
+    QVERIFY(w.form.isEnabled());
+    QVERIFY(w.form.MnuToolRadioInformation->isEnabled());
+}
+
+void LinkWindowsTest::memoryMapEditing()
+{
+    MainWindow w;
+    const RadioImage before = w.p.image;
+    const QString oldCell = QStringLiteral("%1").arg(before[0x22], 2, 16, QLatin1Char('0')).toUpper();
+    QStringList cells;
+    QString address;
+    QString pasted;
+    DialogAnswerer answers;
+    auto typeOn = [](CPUForm *f, int row, int column, const QString &keys) {
+        f->msgMemory->setCurrentCell(row - 1, column);
+        QTest::keyClicks(f->msgMemory, keys.left(1));
+        QTest::keyClicks(f->txtMemory, keys.mid(1));
+    };
+    answers.act([&](QWidget *d) {
+        auto *f = qobject_cast<CPUForm *>(d);
+        QCOMPARE(f->cellText(28, 9), QStringLiteral("50"));  // 0x1B8, the model string
+        // 7 and Enter: "07", one cell to the right.
+        typeOn(f, 1, 1, QStringLiteral("7"));
+        QTest::keyClick(f->txtMemory, Qt::Key_Return);
+        cells << f->cellText(1, 1);
+        address = f->lblAddr->text();
+        // A third digit is dropped; lower case becomes upper case.
+        typeOn(f, 2, 2, QStringLiteral("ab9"));
+        QTest::keyClick(f->txtMemory, Qt::Key_Enter);
+        cells << f->cellText(2, 2);
+        // Escape puts the old text back.
+        typeOn(f, 3, 3, QStringLiteral("12"));
+        QTest::keyClick(f->txtMemory, Qt::Key_Escape);
+        cells << f->cellText(3, 3);
+        // An emptied editor stores FF.
+        f->msgMemory->setCurrentCell(3, 4);
+        QTest::keyClick(f->msgMemory, Qt::Key_Return);
+        QTest::keyClick(f->txtMemory, Qt::Key_Backspace);
+        QTest::keyClick(f->txtMemory, Qt::Key_Return);
+        cells << f->cellText(4, 4);
+        // Enter in column F of row 17 moves to row 18, column 0; in the very
+        // last cell it stays.
+        typeOn(f, 17, 16, QStringLiteral("5"));
+        QTest::keyClick(f->txtMemory, Qt::Key_Return);
+        cells << QStringLiteral("%1,%2").arg(f->currentRow()).arg(f->currentColumn());
+        typeOn(f, 64, 16, QStringLiteral("E"));
+        QTest::keyClick(f->txtMemory, Qt::Key_Return);
+        cells << QStringLiteral("%1,%2").arg(f->currentRow()).arg(f->currentColumn()) << f->lblAddr->text();
+        // Text that is not two hexadecimal digits cannot get in, pasted or not.
+        f->BeginMemoryCellEdit(5, 5);
+        f->txtMemory->selectAll();
+        f->txtMemory->insert(QStringLiteral("Z9"));
+        pasted = f->txtMemory->text();
+        // OK with the editor still open keeps its edit.
+        typeOn(f, 6, 6, QStringLiteral("C3"));
+        f->cmdOK->click();
+    });
+    w.form.MnuProgramMemoryMap->trigger();
+    QVERIFY(answers.waitDone());
+    QCOMPARE(cells, (QStringList{"07", "AB", oldCell, "FF", "18,1", "64,16", "03FF"}));
+    QCOMPARE(address, QStringLiteral("0001"));
+    QVERIFY(pasted != QStringLiteral("Z9"));
+    QCOMPARE(int(w.p.image[0x000]), 0x07);
+    QCOMPARE(int(w.p.image[0x011]), 0xAB);
+    QCOMPARE(int(w.p.image[0x033]), 0xFF);
+    QCOMPARE(int(w.p.image[0x10F]), 0x05);
+    QCOMPARE(int(w.p.image[0x3FF]), 0x0E);
+    QCOMPARE(int(w.p.image[0x055]), 0xC3);
+    QCOMPARE(int(w.p.image[0x022]), int(before[0x022]));
+}
+
+void LinkWindowsTest::memoryMapModelChangeRenewsTheDocument()
+{
+    MainWindow w;
+    w.p.CurrentFileName = QStringLiteral("/tmp/mine.dat");
+    w.p.HasFile = true;
+    const RadioImage before = w.p.image;
+    DialogAnswerer answers;
+    answers.act([](QWidget *d) {
+        auto *f = qobject_cast<CPUForm *>(d);
+        f->msgMemory->setCurrentCell(27, 15);  // 0x1BE, the model code
+        QTest::keyClicks(f->msgMemory, QStringLiteral("F"));
+        QTest::keyClicks(f->txtMemory, QStringLiteral("9"));
+        f->msgMemory->setCurrentCell(0, 1);   // another edit, lost in the new document
+        QTest::keyClicks(f->msgMemory, QStringLiteral("1"));
+        QTest::keyClick(f->txtMemory, Qt::Key_Return);
+        f->cmdOK->click();
+    }).act([](QWidget *d) {
+        // Cancel leaves the document alone, edits or not.
+        auto *f = qobject_cast<CPUForm *>(d);
+        QTest::keyClicks(f->msgMemory, QStringLiteral("3"));
+        QTest::keyClick(f->txtMemory, Qt::Key_Return);
+        f->cmdCancel->click();
+    });
+    w.form.MnuProgramMemoryMap->trigger();
+    QCOMPARE(int(w.p.image.modelCode()), 0xF9);
+    QCOMPARE(w.p.CurrentFileName, QStringLiteral("VQ-731.dat"));
+    QVERIFY(w.p.SavedImage == w.p.image);
+    QVERIFY(!(w.p.image == before));
+    const RadioImage renewed = w.p.image;
+    w.form.MnuProgramMemoryMap->trigger();
+    QVERIFY(answers.waitDone());
+    QVERIFY(w.p.image == renewed);
+}
+
+QTEST_MAIN(LinkWindowsTest)
+#include "tst_link_windows.moc"
