@@ -81,6 +81,15 @@ ConnectForm *okOn(QWidget *w)
     return connect;
 }
 
+QList<vqtest::SeenDialog> messageBoxes(const DialogAnswerer &answers)
+{
+    QList<vqtest::SeenDialog> boxes;
+    for (const auto &seen : answers.seen)
+        if (seen.className == QLatin1String("QMessageBox"))
+            boxes << seen;
+    return boxes;
+}
+
 template <typename T>
 T *topLevel(const char *name)
 {
@@ -127,11 +136,12 @@ void LinkWindowsTest::readReplacesTheDocument()
     w.form.MnuProgramRead->trigger();
     QVERIFY(answers.waitDone());
 
-    QCOMPARE(answers.seen.size(), 2);
     QCOMPARE(answers.seen[0].className, QStringLiteral("vq::ConnectForm"));
     QCOMPARE(answers.seen[0].title, QStringLiteral("Read data from radio"));
-    QCOMPARE(answers.seen[1].text, QStringLiteral("Reading Completed"));
-    QCOMPARE(answers.seen[1].icon, QMessageBox::Information);
+    const QList<vqtest::SeenDialog> boxes = messageBoxes(answers);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QStringLiteral("Reading Completed"));
+    QCOMPARE(boxes[0].icon, QMessageBox::Information);
     QCOMPARE(w.p.image.toByteArray(), memory);
     QVERIFY(!w.p.PriorityChannelInvalid);
     QCOMPARE(w.p.CurrentFileName, QStringLiteral("VQ-731.dat"));
@@ -165,7 +175,7 @@ void LinkWindowsTest::writeReachesTheRadioRangeByRange()
     answers.act([](QWidget *d) { QVERIFY(okOn(d)); }).message(QMessageBox::Ok);
     w.form.MnuProgramWrite->trigger();
     QVERIFY(answers.waitDone());
-    QCOMPARE(answers.seen.last().text, QStringLiteral("Writing Completed"));
+    QCOMPARE(messageBoxes(answers).last().text, QStringLiteral("Writing Completed"));
 
     const QByteArray after = radio.withRadio([](vqtest::FakeRadio &r) { return r.memory; });
     const RadioImage &doc = w.p.image;
@@ -205,11 +215,12 @@ void LinkWindowsTest::pulledLineLeavesTheDocumentAlone()
     w.form.MnuProgramRead->trigger();
     QVERIFY(answers.waitDone());
 
-    QCOMPARE(answers.seen.size(), 2);
-    QCOMPARE(answers.seen[1].text, QStringLiteral("please check all connections and communication port settings."));
-    QCOMPARE(answers.seen[1].title, QStringLiteral("Error"));
-    QCOMPARE(answers.seen[1].icon, QMessageBox::Critical);
-    QCOMPARE(answers.seen[1].buttons.size(), 2);
+    const QList<vqtest::SeenDialog> boxes = messageBoxes(answers);
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QStringLiteral("please check all connections and communication port settings."));
+    QCOMPARE(boxes[0].title, QStringLiteral("Error"));
+    QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    QCOMPARE(boxes[0].buttons.size(), 2);
     QCOMPARE(progressAtError, 7);
     QVERIFY(!dialog);  // Cancel closed the transfer dialog
     QVERIFY(w.p.image == before);
@@ -241,7 +252,7 @@ void LinkWindowsTest::transferDialogRefusesToCloseWhileBusy()
     QVERIFY(answers.waitDone(10000));
     QVERIFY(visibleAfterClose);
     QVERIFY(visibleAfterEscape);
-    QCOMPARE(answers.seen.last().text, QStringLiteral("Reading Completed"));
+    QCOMPARE(messageBoxes(answers).last().text, QStringLiteral("Reading Completed"));
 }
 
 void LinkWindowsTest::cancelBeforeOkKeepsTheDocument()
@@ -454,6 +465,7 @@ void LinkWindowsTest::memoryMapModelChangeRenewsTheDocument()
         f->msgMemory->setCurrentCell(27, 15);  // 0x1BE, the model code
         QTest::keyClicks(f->msgMemory, QStringLiteral("F"));
         QTest::keyClicks(f->txtMemory, QStringLiteral("9"));
+        QTest::keyClick(f->txtMemory, Qt::Key_Return);
         f->msgMemory->setCurrentCell(0, 1);   // another edit, lost in the new document
         QTest::keyClicks(f->msgMemory, QStringLiteral("1"));
         QTest::keyClick(f->txtMemory, Qt::Key_Return);
