@@ -97,9 +97,9 @@ ChannelForm::ChannelForm(Program &program, QWidget *parent) : EditorWindow(progr
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    Picture1 = new QWidget(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    layout->addWidget(Picture1);
+    Scroller = new ScrollablePanel(kDesignWidth, kDesignHeight, this);
+    layout->addWidget(Scroller);
+    Picture1 = Scroller->panel();
 
     // Caption of the window and of its Window-menu entry.
     const QString caption = QLatin1Char(' ') + word(kCaptionId);
@@ -145,7 +145,7 @@ ChannelForm::ChannelForm(Program &program, QWidget *parent) : EditorWindow(progr
     txtInputBox->setFrame(false);
     txtInputBox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     txtInputBox->setMaxLength(kFrequencyLength);
-    txtInputBox->setContextMenuPolicy(Qt::NoContextMenu);
+    SuppressContextMenu(txtInputBox);
     txtInputBox->setAcceptDrops(false);
     // Pasted text obeys the same rule as typed text.
     txtInputBox->setValidator(
@@ -188,17 +188,6 @@ QString ChannelForm::word(int id) const
 void ChannelForm::setHelpContext(QWidget *widget, int id)
 {
     widget->setProperty("helpContextId", id);
-}
-
-void ChannelForm::showEvent(QShowEvent *event)
-{
-    EditorWindow::showEvent(event);
-    // The window's outer size is the design size when it first appears.
-    if (!sized_) {
-        sized_ = true;
-        if (auto *sub = qobject_cast<QMdiSubWindow *>(parentWidget()))
-            sub->resize(twipsSize(kDesignWidth, kDesignHeight));
-    }
 }
 
 void ChannelForm::setChannelEditCommand(std::function<void(int)> command)

@@ -12,6 +12,7 @@
 
 #include "channels/ChannelRecord.h"
 #include "platform/FlexGrid.h"
+#include "platform/ScrollablePanel.h"
 #include "shell/EditorWindow.h"
 
 namespace vq {
@@ -58,8 +59,10 @@ public:
     void setChannelEditCommand(std::function<void(int channel)> command);
 
     QString helpTopic() const override { return QStringLiteral("chinfo"); }
+    QSize designSizeTwips() const override { return QSize(kDesignWidth, kDesignHeight); }
 
-    QWidget *Picture1 = nullptr;  // the panel that holds every control
+    ScrollablePanel *Scroller = nullptr;  // the scroll bars and the panel
+    QWidget *Picture1 = nullptr;          // the panel that holds every control
     FlexGrid *ChannelGrid = nullptr;
     QPushButton *cmdClose = nullptr;
     QPushButton *cmdHelp = nullptr;
@@ -71,7 +74,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -118,7 +120,6 @@ private:
     bool frequencyEditOpen_ = false;
     bool listEditOpen_ = false;
     std::function<void(int)> channelEditCommand_;
-    bool sized_ = false;
 };
 
 }  // namespace vq

@@ -74,8 +74,10 @@ void ScrollablePanel::relayout()
         framePanel->setFrameStyle((states & Qt::WindowMaximized) ? QFrame::NoFrame : (QFrame::Box | QFrame::Plain));
 
     // 2. Which bars show.
-    const bool vShown = outer.height() < designHeight_;
-    const bool hShown = outer.width() < designWidth_;
+    // Compared in whole pixels: a window sized to its design size in pixels
+    // (6500 twips are 433 px, which read back as 6495 twips) needs no bar.
+    const bool vShown = twips(outer.height()) < twips(designHeight_);
+    const bool hShown = twips(outer.width()) < twips(designWidth_);
     VScroll1->setVisible(vShown);
     HScroll1->setVisible(hShown);
 

@@ -16,7 +16,6 @@
 #include "channels/ChannelForm.h"
 #include "channels/ChannelListCaption.h"
 #include "shell/Document.h"
-#include "shell/EditorWindow.h"
 #include "shell/HelpTopics.h"
 #include "shell/MDIForm1.h"
 #include "shell/Program.h"
@@ -63,13 +62,7 @@ struct Session {
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
-    ~Session()
-    {
-        form->hide();
-        // The child windows go before the main window and its menus.
-        for (int i = 0; i < kManagedWindowCount; ++i)
-            delete form->editorSubWindow(i);
-    }
+    ~Session() { form->hide(); }
 
     // Loads channels 2 and 5 into the image and the grid.
     void loadSample()
@@ -199,14 +192,21 @@ void ChannelFormTest::layout()
     QCOMPARE(sub->size(), QSize(800, 433));
     for (QWidget *w : {static_cast<QWidget *>(f.ChannelGrid), static_cast<QWidget *>(f.LabBlankChannel)})
         QVERIFY(f.rect().contains(w->geometry()));
-    // The grid shows every row and column without scrolling.
+    // At its design size the window needs no scroll bar, and the grid shows
+    // every row and column without scrolling.
+    QVERIFY(!f.Scroller->VScroll1->isVisible());
+    QVERIFY(!f.Scroller->HScroll1->isVisible());
     QVERIFY(!f.ChannelGrid->verticalScrollBar()->isVisible());
     QVERIFY(!f.ChannelGrid->horizontalScrollBar()->isVisible());
 
     if (!qEnvironmentVariableIsEmpty("VQ_SHOTS")) {
         s.loadSample();
         s.click(2, 3);
-        s.form->grab().save(QStringLiteral("%1/channel_list_%2.png").arg(qEnvironmentVariable("VQ_SHOTS"), chinese ? "zh" : "en"));
+        const QString shots = qEnvironmentVariable("VQ_SHOTS");
+        s.form->grab().save(QStringLiteral("%1/channel_list_%2.png").arg(shots, chinese ? "zh" : "en"));
+        sub->resize(600, 300);
+        QCoreApplication::processEvents();
+        s.form->grab().save(QStringLiteral("%1/channel_list_small_%2.png").arg(shots, chinese ? "zh" : "en"));
     }
 }
 
