@@ -33,6 +33,7 @@
 #include "shell/EditorWindow.h"
 #include "shell/Help.h"
 #include "shell/HelpTopics.h"
+#include "shell/LanguageRelabel.h"
 #include "shell/Program.h"
 #include "shell/Settings.h"
 #include "shell/StatusClock.h"
@@ -593,7 +594,7 @@ void MDIForm1::NewDocument()
     refreshCaption();
     setWindowMenuVisible(true);
     MnuWindowSub[0]->setVisible(true);
-    MnuWindowSub[0]->setText(ChannelListCaption(p.UseChinese, 1));
+    MnuWindowSub[0]->setText(ChannelOneEntryCaption(p.UseChinese));
     if (ChannelForm *list = channelForm())
         list->setCurrentCell(1, 1);
 }
@@ -635,7 +636,7 @@ void MDIForm1::OpenDocument()
     refreshCaption();
     setWindowMenuVisible(true);
     MnuWindowSub[0]->setVisible(true);
-    MnuWindowSub[0]->setText(ChannelListCaption(p.UseChinese, 1));
+    MnuWindowSub[0]->setText(ChannelOneEntryCaption(p.UseChinese));
     if (ChannelForm *list = channelForm())
         list->setCurrentCell(1, 1);
 }
