@@ -3,6 +3,7 @@
 #include "channels/ChannelForm.h"
 #include "link/LinkCommands.h"
 #include "shell/MDIForm1.h"
+#include "shell/LanguageForm.h"
 #include "shell/ModelTypeForm.h"
 #include "shell/TreeViewForm.h"
 #include "shell/Program.h"
@@ -13,6 +14,7 @@ void InstallSubsystems(MDIForm1 &mainForm)
 {
     MDIForm1 *form = &mainForm;
     form->onModelInformation = [form] { MnuModelInformation_Click(*form); };
+    form->onLanguageSetup = [form] { MnuSetupLanguageFileSetup_Click(*form); };
 
     // Navigation tree (no slot).
     mainForm.registerEditor(kTreeWindow, [](MDIForm1 &form) -> EditorWindow * {

@@ -1,0 +1,156 @@
+// The language dialog and the switch of the main window and the channel
+// list in place, offscreen.
+
+#include <QtTest>
+
+#include <QAction>
+#include <QComboBox>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+
+#include "channels/ChannelForm.h"
+#include "shell/LanguageForm.h"
+#include "shell/MDIForm1.h"
+#include "shell/Program.h"
+#include "support/DialogAnswerer.h"
+
+using namespace vq;
+using vqtest::DialogAnswerer;
+
+namespace {
+
+struct Session {
+    Program program;
+    std::unique_ptr<MDIForm1> form;
+    Session()
+    {
+        form = std::make_unique<MDIForm1>(program);
+        form->start();
+    }
+    ChannelForm *list() const { return form->channelForm(); }
+    // Channel c programmed at 145.125 MHz with the given PTT ID byte.
+    void program_channel(int c, uint8_t ptt)
+    {
+        const QByteArray record = QByteArray::fromHex("00255114 00255114 FFFF FFFF 00 FF") +
+                                  QByteArray(1, char(ptt)) + QByteArray(1, char(0xF8));
+        program.image.setBytes(16 * c, record);
+    }
+};
+
+// Picks a language in the dialog and presses a button (or closes it).
+std::function<void(QWidget *)> choose(int item, const QString &button)
+{
+    return [item, button](QWidget *w) {
+        auto *dialog = qobject_cast<LanguageForm *>(w);
+        QVERIFY(dialog);
+        dialog->ComLanguage->setCurrentIndex(item);
+        if (button == QLatin1String("close"))
+            dialog->close();
+        else
+            QTest::mouseClick(dialog->findChild<QPushButton *>(button), Qt::LeftButton);
+    };
+}
+
+}  // namespace
+
+class LanguageSwitchTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void dialogTexts();
+    void switchRelabelsInPlace();
+    void unchangedOrCancelledDoesNothing_data();
+    void unchangedOrCancelledDoesNothing();
+};
+
+void LanguageSwitchTest::dialogTexts()
+{
+    Program p;
+    LanguageForm dialog(p);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Language File Setup"));
+    QCOMPARE(dialog.ComLanguage->itemText(0), QStringLiteral("English"));
+    QCOMPARE(dialog.ComLanguage->itemText(1), QStringLiteral("Chinese"));
+    QCOMPARE(dialog.ComLanguage->currentIndex(), 0);
+    p.UseChinese = true;
+    LanguageForm chinese(p);
+    QCOMPARE(chinese.windowTitle(), QStringLiteral("语言文件设置"));
+    QCOMPARE(chinese.ComLanguage->currentIndex(), 1);
+}
+
+void LanguageSwitchTest::switchRelabelsInPlace()
+{
+    Session s;
+    s.program.image[0x133] = 1;  // PTT ID type Quorlink
+    s.program_channel(1, 0xB3);  // fleet list entry 2
+    s.program_channel(2, 0xB1);  // own
+    s.program_channel(3, 0xBA);  // left as shown
+    s.list()->LoadChannelGrid();
+    s.list()->ChannelGrid->setTextMatrix(3, 9, QStringLiteral("as shown"));
+    s.form->MnuViewTreeView->trigger();
+    s.form->editorSubWindow(0)->showMaximized();
+    QCOMPARE(s.list()->cellText(1, 9), QStringLiteral("Fleet List 2"));
+    const RadioImage before = s.program.image;
+
+    DialogAnswerer answers;
+    answers.act(choose(1, QStringLiteral("CmdOK")));
+    s.form->MnuSetupLanguageFileSetup->trigger();
+    QVERIFY(answers.waitDone());
+
+    QVERIFY(s.program.UseChinese);
+    QVERIFY(s.program.LanguageChanged);
+    QCOMPARE(s.list()->cellText(1, 9), QStringLiteral("队列表 2"));
+    QCOMPARE(s.list()->cellText(2, 9), QStringLiteral("自身"));
+    QCOMPARE(s.list()->cellText(3, 9), QStringLiteral("as shown"));
+    QCOMPARE(s.list()->cellText(1, 3), QStringLiteral("无"));
+    QCOMPARE(s.list()->cellText(1, 5), QStringLiteral("高"));
+    QCOMPARE(s.list()->cellText(1, 6), QStringLiteral("宽带"));
+    QCOMPARE(s.list()->cellText(0, 1), QStringLiteral("接收频率"));
+    QCOMPARE(s.list()->cellText(0, 4), QStringLiteral("QT/DQT编码"));
+    QCOMPARE(s.list()->cellText(0, 0), QStringLiteral("信道编号"));
+    QCOMPARE(s.list()->windowTitle(), QStringLiteral(" 信道信息 [ 信道 - 1 ]"));
+    QCOMPARE(s.form->MnuWindowSub[0]->text(), QStringLiteral(" 信道信息 [ 信道 - 1 ]"));
+    QCOMPARE(s.list()->cmdChannelEdit->text(), QStringLiteral("信道编辑(&E)"));
+    QCOMPARE(s.form->MnuFile->title(), QStringLiteral("文件(&F)"));
+    QVERIFY(s.form->windowTitle().contains(QStringLiteral("文件名:")));
+    QCOMPARE(s.program.DecodeToneList.value(0), QStringLiteral("无"));
+    QVERIFY(!s.form->editorWindow(kTreeWindow));
+    QVERIFY(!s.form->editorSubWindow(0)->isMaximized());
+    QCOMPARE(s.form->editorSubWindow(0)->pos(), QPoint(0, 0));
+    QVERIFY(s.program.image == before);
+
+    // And back to English with the switch's own caption form.
+    answers.act(choose(0, QStringLiteral("CmdOK")));
+    s.form->MnuSetupLanguageFileSetup->trigger();
+    QVERIFY(answers.waitDone());
+    QCOMPARE(s.list()->cellText(1, 9), QStringLiteral("Fleet List 2"));
+    QCOMPARE(s.form->MnuWindowSub[0]->text(), QStringLiteral(" Channel Information [ Channel-1 ]"));
+}
+
+void LanguageSwitchTest::unchangedOrCancelledDoesNothing_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("OK, same language") << 0 << "CmdOK";
+    QTest::newRow("Cancel after picking Chinese") << 1 << "CmdCancel";
+    QTest::newRow("title bar close after picking Chinese") << 1 << "close";
+}
+
+void LanguageSwitchTest::unchangedOrCancelledDoesNothing()
+{
+    QFETCH(int, item);
+    QFETCH(QString, button);
+    Session s;
+    s.program.LanguageChanged = true;  // left over from an earlier switch
+    s.form->MnuViewTreeView->trigger();
+    DialogAnswerer answers;
+    answers.act(choose(item, button));
+    s.form->MnuSetupLanguageFileSetup->trigger();
+    QVERIFY(answers.waitDone());
+    QVERIFY(!s.program.UseChinese);
+    QVERIFY(!s.program.LanguageChanged);
+    QVERIFY(s.form->editorWindow(kTreeWindow));  // nothing was closed
+    QCOMPARE(s.form->MnuFile->title(), QStringLiteral("&File"));
+}
+
+QTEST_MAIN(LanguageSwitchTest)
+#include "tst_language_switch.moc"
