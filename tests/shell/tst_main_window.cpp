@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 
+#include "channels/ChannelForm.h"
 #include "platform/HelpViewer.h"
 #include "shell/DataFile.h"
 #include "shell/DefaultImage.h"
@@ -337,7 +338,17 @@ void MainWindowTest::newDocument()
     QVERIFY(answers.waitDone());
     QCOMPARE(s.program.image[0x010], uint8_t(0xFF));
     QVERIFY(s.program.SavedImage == s.program.image);
+    // The current cell was on channel 1 already: entry 0 keeps New's caption.
+    QCOMPARE(s.form->MnuWindowSub[0]->text(), QStringLiteral(" Channel Information [ Channel-1 ]"));
+
+    // From another row, moving the current cell captions it the channel
+    // list's own way.
+    s.form->channelForm()->setCurrentCell(5, 3);
+    answers.message(QMessageBox::Ok);
+    s.form->MnuFileNew->trigger();
+    QVERIFY(answers.waitDone());
     QCOMPARE(s.form->MnuWindowSub[0]->text(), QStringLiteral(" Channel Information [ Channel - 1 ]"));
+    QCOMPARE(s.program.CurrentChannel, 1);
 }
 
 void MainWindowTest::saveNewThenOverwrite()
