@@ -29,7 +29,7 @@ LanguageForm::LanguageForm(Program &program, QWidget *parent) : QDialog(parent),
     labLanguage = new QLabel(program.LoadLangString(1129), this);
     labLanguage->setObjectName(QStringLiteral("labLanguage"));
     labLanguage->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    labLanguage->setGeometry(twipsRect(120, 240, 1400, 315));
+    labLanguage->setGeometry(twipsRect(0, 240, 1560, 315));
     ComLanguage = new QComboBox(this);
     ComLanguage->setObjectName(QStringLiteral("ComLanguage"));
     ComLanguage->setGeometry(twipsRect(1640, 240, 2040, 315));
