@@ -144,21 +144,18 @@ CPUForm::CPUForm(Program &program, QWidget *parent) : QDialog(parent), program_(
     showAddress();
 }
 
-void CPUForm::resizeEvent(QResizeEvent *event)
-{
-    QDialog::resizeEvent(event);
-    sizeColumns();
-}
-
 void CPUForm::sizeColumns()
 {
-    // 19 equal parts of the grid's width: two for the address column, one
-    // for each byte column.
-    const int width = msgMemory->viewport()->width();
-    const int part = width / 19;
-    msgMemory->setColumnWidth(0, width - part * kByteColumns);
+    // The grid's width in 19 equal parts: two for the address column, one
+    // for each byte column, and the last for the scroll bar. The parts are
+    // taken of the width inside the frame and the scroll bar, so that the
+    // columns fill it exactly.
+    const int width = msgMemory->width() - 2 * msgMemory->frameWidth() -
+                      msgMemory->verticalScrollBar()->sizeHint().width();
+    auto edge = [width](int parts) { return (width * parts + 9) / 18; };
+    msgMemory->setColumnWidth(0, edge(2));
     for (int c = 1; c <= kByteColumns; ++c)
-        msgMemory->setColumnWidth(c, part);
+        msgMemory->setColumnWidth(c, edge(c + 2) - edge(c + 1));
 }
 
 QString CPUForm::cellText(int row, int column) const

@@ -40,9 +40,11 @@ ConnectForm::ConnectForm(Program &program, TransferDirection direction, QWidget 
     PrgValue->setValue(0);
     PrgValue->setTextVisible(false);
 
-    cmdOK = MakeButton(Picture1, program, "cmdOK", 1096, 1044, 1296, 1056, 408);
-    cmdCancel = MakeButton(Picture1, program, "cmdCancel", 1097, 1980, 1296, 1056, 408);
-    cmdHelp = MakeButton(Picture1, program, "cmdHelp", 1076, 3024, 1296, 1056, 408);
+    // Three equal buttons between the left edge of OK and the right edge of
+    // Help, so that none covers its neighbour.
+    cmdOK = MakeButton(Picture1, program, "cmdOK", 1096, 1044, 1296, 972, 408);
+    cmdCancel = MakeButton(Picture1, program, "cmdCancel", 1097, 2076, 1296, 972, 408);
+    cmdHelp = MakeButton(Picture1, program, "cmdHelp", 1076, 3108, 1296, 972, 408);
     cmdOK->setDefault(true);
     const int helpContext = session_.reading() ? kReadHelpContext : kWriteHelpContext;
     for (QPushButton *b : {cmdOK, cmdCancel, cmdHelp})

@@ -1,9 +1,33 @@
 #include "link/LinkSession.h"
 
+#include "shell/Program.h"
+
 namespace vq {
 
 LinkHost::~LinkHost() = default;
 LinkSession::~LinkSession() = default;
+
+bool LinkSession::openForStart()
+{
+    if (!host_->openPort()) {
+        portFailed();
+        return false;
+    }
+    host_->clearBuffers();
+    return true;
+}
+
+bool LinkSession::readyToSend()
+{
+    if (!running_ || prompting_ || pausing_ || program_.LinkStep == program_.LinkLastSentStep)
+        return false;
+    if (!host_->openPort()) {
+        portFailed();
+        return false;
+    }
+    host_->stopSendTimer();
+    return true;
+}
 
 void LinkSession::expect(int length)
 {

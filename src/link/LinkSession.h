@@ -97,6 +97,15 @@ public:
     bool isWaitingForUser() const { return prompting_; }
 
 protected:
+    // A port that cannot be opened: each session reports it as a link error.
+    virtual void portFailed() = 0;
+    // Opens the port and empties its buffers at the start of a session;
+    // false (after portFailed) when it cannot be opened.
+    bool openForStart();
+    // The step guard of the send side: true when the frame of the current
+    // step is still to be sent and the port is open (opened again if need
+    // be); false when nothing is to be sent or the port failed.
+    bool readyToSend();
     // Sets the receive threshold and notes the length the reply must have.
     void expect(int length);
     // True when the reply has the length the current step expects.

@@ -117,26 +117,15 @@ void RadioSession::start()
     p.LinkStep = 1;
     if (!RadioInfoMode)
         p.LinkCounter = 1;
-    if (!host_->openPort()) {
-        // A port that cannot be opened is reported like a radio that does
-        // not answer.
-        host_->armTimeout(1);
-        return;
-    }
-    host_->clearBuffers();
-    host_->armSendTimer(kRadioSessionStartMs);
+    if (openForStart())
+        host_->armSendTimer(kRadioSessionStartMs);
 }
 
 void RadioSession::onSendTick()
 {
     Program &p = program_;
-    if (!running_ || prompting_ || pausing_ || p.LinkStep == p.LinkLastSentStep)
+    if (!readyToSend())
         return;
-    if (!host_->openPort()) {
-        rejectReply();
-        return;
-    }
-    host_->stopSendTimer();
     sendFrame();
     p.LinkLastSentStep = p.LinkStep;
     host_->armTimeout(kRadioSessionTimeoutMs);
@@ -185,6 +174,13 @@ void RadioSession::sendFrame()
         break;
     }
     host_->write(out);
+}
+
+void RadioSession::portFailed()
+{
+    // Reported like a radio that does not answer, at once.
+    host_->stopSendTimer();
+    host_->armTimeout(1);
 }
 
 void RadioSession::rejectReply()

@@ -57,6 +57,7 @@ public:
     void onPromptAnswer(PromptAnswer answer) override;
 
 private:
+    void portFailed() override;
     void sendFrame();
     void rejectReply();
     void endAfterPause(LinkOutcome outcome, int ms);

@@ -86,12 +86,8 @@ void TransferSession::start()
     TransferFinished = false;
     program_.LinkDirection = static_cast<int>(direction_);
     resetToHandshake();
-    if (!host_->openPort()) {
-        errorAtOnce();
-        return;
-    }
-    host_->clearBuffers();
-    host_->armSendTimer(kFirstFrameDelayMs);
+    if (openForStart())
+        host_->armSendTimer(kFirstFrameDelayMs);
 }
 
 // ---------------------------------------------------------------------------
@@ -100,13 +96,8 @@ void TransferSession::start()
 void TransferSession::onSendTick()
 {
     Program &p = program_;
-    if (!running_ || prompting_ || pausing_ || p.LinkStep == p.LinkLastSentStep)
+    if (!readyToSend())
         return;
-    if (!host_->openPort()) {
-        errorAtOnce();
-        return;
-    }
-    host_->stopSendTimer();
     host_->stopTimeout();
     sendFrame();
     p.LinkLastSentStep = p.LinkStep;

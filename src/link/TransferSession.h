@@ -77,6 +77,7 @@ private:
         ShowCompletion,
     };
 
+    void portFailed() override { errorAtOnce(); }
     void resetToHandshake();
     void sendFrame();
     void acceptAndSendNext();

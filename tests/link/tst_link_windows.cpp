@@ -21,6 +21,9 @@
 #include "link/ConnectForm.h"
 #include "link/DJJInfoForm.h"
 #include "link/LinkCommands.h"
+#include "platform/HelpViewer.h"
+#include "platform/InputBlocker.h"
+#include "shell/EditorWindow.h"
 #include "shell/DefaultImage.h"
 #include "shell/Document.h"
 #include "shell/MDIForm1.h"
@@ -110,7 +113,12 @@ private Q_SLOTS:
     void pulledLineLeavesTheDocumentAlone();
     void transferDialogRefusesToCloseWhileBusy();
     void cancelBeforeOkKeepsTheDocument();
+    void closingTheDialogBeforeOk_data();
+    void closingTheDialogBeforeOk();
+    void helpOfTheTransferDialog_data();
+    void helpOfTheTransferDialog();
     void writeRefusalOpensNoDialog();
+    void pausesTakeNoInput();
     void portDialogProbesOnce_data();
     void portDialogProbesOnce();
     void radioInformationWindow();
@@ -277,6 +285,76 @@ void LinkWindowsTest::cancelBeforeOkKeepsTheDocument()
     // The channel list's Window-menu entry comes back for channel 1.
     QVERIFY(w.form.MnuWindowSub[0]->isVisible());
     QVERIFY(!w.form.MnuWindowSub[0]->isChecked());
+}
+
+void LinkWindowsTest::closingTheDialogBeforeOk_data()
+{
+    QTest::addColumn<int>("how");  // 0 Cancel button, 1 Escape, 2 close box
+    QTest::addColumn<bool>("editorsStay");
+    QTest::newRow("Cancel") << 0 << true;
+    QTest::newRow("Escape") << 1 << true;
+    QTest::newRow("close box") << 2 << false;
+}
+
+void LinkWindowsTest::closingTheDialogBeforeOk()
+{
+    QFETCH(int, how);
+    QFETCH(bool, editorsStay);
+    MainWindow w;
+    w.form.MnuViewTreeView->trigger();
+    QVERIFY(w.p.TreeViewFormOpen);
+    DialogAnswerer answers;
+    answers.act([how](QWidget *d) {
+        auto *form = qobject_cast<ConnectForm *>(d);
+        if (how == 0)
+            form->cmdCancel->click();
+        else if (how == 1)
+            QTest::keyClick(form, Qt::Key_Escape);
+        else
+            form->close();
+    });
+    w.form.MnuProgramRead->trigger();
+    QVERIFY(answers.waitDone());
+    QCOMPARE(w.p.TreeViewFormOpen, editorsStay);
+    QCOMPARE(w.form.editorWindow(kTreeWindow) != nullptr, editorsStay);
+    QVERIFY(w.form.editorSubWindow(0)->isVisible());
+}
+
+void LinkWindowsTest::helpOfTheTransferDialog_data()
+{
+    QTest::addColumn<bool>("write");
+    QTest::addColumn<bool>("f1");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("read, Help") << false << false << "readradio";
+    QTest::newRow("read, F1") << false << true << "readradio";
+    QTest::newRow("write, F1") << true << true << "writeradio";
+}
+
+void LinkWindowsTest::helpOfTheTransferDialog()
+{
+    QFETCH(bool, write);
+    QFETCH(bool, f1);
+    QFETCH(QString, page);
+    MainWindow w;
+    QString shown;
+    DialogAnswerer answers;
+    answers.act([&](QWidget *d) {
+        auto *form = qobject_cast<ConnectForm *>(d);
+        if (f1) {
+            form->cmdOK->setFocus();
+            QTest::keyClick(form->cmdOK, Qt::Key_F1);
+        } else {
+            form->cmdHelp->click();
+        }
+        if (HelpViewer *help = HelpViewer::instance())
+            shown = help->currentPage();
+        form->cmdCancel->click();
+    });
+    (write ? w.form.MnuProgramWrite : w.form.MnuProgramRead)->trigger();
+    QVERIFY(answers.waitDone());
+    QCOMPARE(shown, QStringLiteral(":/help/VQ-731_e/html/%1.htm").arg(page));
+    if (HelpViewer *help = HelpViewer::instance())
+        help->close();
 }
 
 void LinkWindowsTest::writeRefusalOpensNoDialog()
@@ -486,6 +564,25 @@ void LinkWindowsTest::memoryMapModelChangeRenewsTheDocument()
     w.form.MnuProgramMemoryMap->trigger();
     QVERIFY(answers.waitDone());
     QVERIFY(w.p.image == renewed);
+}
+
+void LinkWindowsTest::pausesTakeNoInput()
+{
+    // A session's wait keeps the window painting and the timers running but
+    // lets no key or click through.
+    QLineEdit edit;
+    edit.show();
+    InputBlocker blocker;
+    blocker.setActive(true);
+    QTest::keyClicks(&edit, QStringLiteral("12"));
+    QTest::mouseDClick(&edit, Qt::LeftButton);
+    bool timerRan = false;
+    QTimer::singleShot(5, [&] { timerRan = true; });
+    QTRY_VERIFY(timerRan);
+    QCOMPARE(edit.text(), QString());
+    blocker.setActive(false);
+    QTest::keyClicks(&edit, QStringLiteral("34"));
+    QCOMPARE(edit.text(), QStringLiteral("34"));
 }
 
 QTEST_MAIN(LinkWindowsTest)
