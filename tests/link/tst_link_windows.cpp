@@ -119,6 +119,9 @@ private Q_SLOTS:
     void helpOfTheTransferDialog();
     void writeRefusalOpensNoDialog();
     void pausesTakeNoInput();
+    void missingPortShowsTheLinkError();
+    void testModeEntryHandsTheRadioOver_data();
+    void testModeEntryHandsTheRadioOver();
     void portDialogProbesOnce_data();
     void portDialogProbesOnce();
     void radioInformationWindow();
@@ -155,6 +158,7 @@ void LinkWindowsTest::readReplacesTheDocument()
     QCOMPARE(w.p.CurrentFileName, QStringLiteral("VQ-731.dat"));
     QVERIFY(w.form.windowTitle().contains(QStringLiteral("VQ-731.dat")));
     QCOMPARE(w.p.SelectedChannel, 1);  // the channel list was reloaded
+    QCOMPARE(w.p.channelForm->cellText(1, 1), QStringLiteral("145.12500"));
     QVERIFY(w.form.editorSubWindow(0)->isVisible());
     QVERIFY(w.form.isEnabled());
     QVERIFY(!w.p.SessionActive);
@@ -583,6 +587,79 @@ void LinkWindowsTest::pausesTakeNoInput()
     blocker.setActive(false);
     QTest::keyClicks(&edit, QStringLiteral("34"));
     QCOMPARE(edit.text(), QStringLiteral("34"));
+}
+
+void LinkWindowsTest::missingPortShowsTheLinkError()
+{
+    mapPort(1, QStringLiteral("/nonexistent/ttyVQ1"));
+    MainWindow w;
+    auto *link = w.form.findChild<MainWindowLink *>();
+    QSignalSpy ended(link, &MainWindowLink::sessionEnded);
+    DialogAnswerer answers;
+    answers.message(QMessageBox::Retry).message(QMessageBox::Cancel);
+    w.form.MnuToolRadioInformation->trigger();
+    QVERIFY(answers.waitDone());
+    QTRY_COMPARE(ended.size(), 1);
+    QCOMPARE(ended.at(0).at(0).value<LinkOutcome>(), LinkOutcome::Cancelled);
+    QCOMPARE(messageBoxes(answers).size(), 2);
+    QCOMPARE(messageBoxes(answers)[0].text, QStringLiteral("please check all connections and communication port settings."));
+    QVERIFY(w.form.isEnabled());
+    QVERIFY(w.form.MnuToolRadioInformation->isEnabled());
+}
+
+void LinkWindowsTest::testModeEntryHandsTheRadioOver_data()
+{
+    QTest::addColumn<bool>("sameChannels");
+    QTest::addColumn<bool>("chinese");
+    QTest::newRow("all channels agree") << true << false;
+    QTest::newRow("channel 3 differs") << false << false;
+    QTest::newRow("channel 3 differs, Chinese") << false << true;
+}
+
+void LinkWindowsTest::testModeEntryHandsTheRadioOver()
+{
+    QFETCH(bool, sameChannels);
+    QFETCH(bool, chinese);
+    MainWindow w;
+    w.p.UseChinese = chinese;
+    FakeRadioPty radio;
+    QByteArray memory = w.p.image.toByteArray();
+    if (!sameChannels)
+        memory[0x280 + 8 * 2 + 1] = char(0x77);
+    radio.withRadio([&](vqtest::FakeRadio &r) { r.memory = memory; });
+    mapPort(1, radio.devicePath());
+    auto *link = w.form.findChild<MainWindowLink *>();
+    bool mainEnabledAtHandOver = true;
+    int handOvers = 0;
+    link->openTestForm = [&] {
+        mainEnabledAtHandOver = w.form.isEnabled();
+        ++handOvers;
+        w.form.setEnabled(true);  // as the test-mode window does when it closes
+    };
+    QSignalSpy ended(link, &MainWindowLink::sessionEnded);
+    DialogAnswerer answers;
+    if (!sameChannels)
+        answers.message(QMessageBox::Ok);
+    link->MnuProgramTestMode_Click();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 5000);
+    const QList<QByteArray> frames = radio.withRadio([](vqtest::FakeRadio &r) { return r.frames; });
+    QCOMPARE(frames.first(), QByteArray("TUNING "));
+    QVERIFY(!frames.contains(hex("45")));  // the radio stays in test mode
+    if (sameChannels) {
+        QCOMPARE(ended.at(0).at(0).value<LinkOutcome>(), LinkOutcome::TestModeReady);
+        QCOMPARE(handOvers, 1);
+        QVERIFY(!mainEnabledAtHandOver);
+        QCOMPARE(frames.size(), 5 + 32);
+    } else {
+        QCOMPARE(ended.at(0).at(0).value<LinkOutcome>(), LinkOutcome::TestFrequencyMismatch);
+        QCOMPARE(handOvers, 0);
+        QCOMPARE(frames.size(), 5 + 6);
+        const auto box = messageBoxes(answers).value(0);
+        QCOMPARE(box.title, chinese ? QStringLiteral("警告") : QStringLiteral("Error"));
+        QCOMPARE(box.text, chinese ? QStringLiteral("测试频率不匹配。\r\n执行\"从对讲机读取数据\"\r\n或\"向对讲机写入数据\"。")
+                                   : QStringLiteral("Test Frequency mismatch.\r\nExecute read data from radio\r\nor write to radio."));
+        QVERIFY(w.form.isEnabled());
+    }
 }
 
 QTEST_MAIN(LinkWindowsTest)
