@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -66,7 +67,6 @@ MDIForm1::MDIForm1(Program &program, QWidget *parent) : QMainWindow(parent), pro
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName(QStringLiteral("MDIClient"));
     mdiArea_->setBackground(palette().brush(QPalette::Dark));
-    mdiArea_->viewport()->installEventFilter(this);
     setCentralWidget(mdiArea_);
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *sub) {
         for (int i = 0; i < 8; ++i)
@@ -82,20 +82,9 @@ MDIForm1::MDIForm1(Program &program, QWidget *parent) : QMainWindow(parent), pro
     auto *memoryMapKey = new QShortcut(QKeySequence(QStringLiteral("Ctrl+M")), this);
     connect(memoryMapKey, &QShortcut::activated, this, &MDIForm1::MnuProgramMemoryMap_Click);
 
-    // F1 opens the help page of the focused control's help context id.
-    auto *f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    f1->setContext(Qt::ApplicationShortcut);
-    connect(f1, &QShortcut::activated, this, [this] {
-        for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-            const QVariant id = w->property("helpContextId");
-            if (id.isValid()) {
-                const QString topic = HelpTopicForContext(id.toInt());
-                if (!topic.isEmpty())
-                    ShowHelpTopic(w, topic);
-                return;
-            }
-        }
-    });
+    // F1 opens the help page of the help context of the control that has the
+    // keyboard focus (the control the key goes to).
+    qApp->installEventFilter(this);
 
     resize(twipsSize(12405, 8460));
     setWindowIcon(ProgramIcon());
@@ -520,11 +509,31 @@ void MDIForm1::MnuHelpAbout_Click()
 
 bool MDIForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier && showContextHelp(static_cast<QWidget *>(watched)))
+            return true;
+    }
     if (watched == mdiArea_->viewport() && event->type() == QEvent::MouseButtonRelease) {
         auto *me = static_cast<QMouseEvent *>(event);
         MDIForm_MouseUp(me->button(), me->modifiers(), me->position().toPoint());
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool MDIForm1::showContextHelp(QWidget *target)
+{
+    for (QWidget *w = target; w; w = w->parentWidget()) {
+        const QVariant id = w->property("helpContextId");
+        if (!id.isValid())
+            continue;
+        const QString topic = HelpTopicForContext(id.toInt());
+        if (topic.isEmpty())
+            return false;
+        ShowHelpTopic(w, topic);
+        return true;
+    }
+    return false;
 }
 
 void MDIForm1::MDIForm_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos)

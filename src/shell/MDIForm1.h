@@ -139,6 +139,8 @@ private:
     void buildMenus();
     void buildToolbar();
     void buildStatusBar();
+    // F1: the help page of the nearest help context id; false when none.
+    bool showContextHelp(QWidget *target);
     void MDIForm_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
     bool MDIForm_QueryUnload();
     void MDIForm_Unload();

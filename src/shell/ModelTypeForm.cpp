@@ -54,6 +54,7 @@ ModelTypeForm::ModelTypeForm(Program &program, QWidget *parent) : QDialog(parent
     for (QPushButton *b : {cmdOK, cmdCancel, cmdHelp}) {
         b->setAutoDefault(false);
         b->setDefault(false);
+        b->setProperty("helpContextId", 3100);
     }
 
     for (const ModelChoice &m : ModelChoices())

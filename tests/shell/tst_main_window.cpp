@@ -530,6 +530,11 @@ void MainWindowTest::memoryMapGesture()
     const QPoint at(xTwips / 15, yTwips / 15);
     QTest::mouseRelease(background, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers), at);
     QCOMPARE(calls, runs ? 1 : 0);
+
+    // Ctrl+M reaches the same command although its menu item is hidden.
+    s.form->activateWindow();
+    QTest::keyClick(s.form.get(), Qt::Key_M, Qt::ControlModifier);
+    QCOMPARE(calls, runs ? 2 : 1);
 }
 
 void MainWindowTest::viewToggles()
@@ -555,6 +560,14 @@ void MainWindowTest::helpTopicsFollowLanguage()
     s.program.UseChinese = true;
     s.form->MnuHelpTopics->trigger();
     QCOMPARE(HelpViewer::instance()->currentPage(), QStringLiteral(":/help/VQ-731_c/html/general.htm"));
+    QVERIFY(HelpViewer::instance()->toPlainText().contains(QStringLiteral("VQ-731 编程软件")));
+
+    // F1 opens the page of the focused control's help context (the grid).
+    s.form->activateWindow();
+    QWidget *grid = s.form->channelForm()->ChannelGrid;
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_F1);
+    QCOMPARE(HelpViewer::instance()->currentPage(), QStringLiteral(":/help/VQ-731_c/html/chinfo.htm"));
 }
 
 void MainWindowTest::aboutBoxIsSingle()
