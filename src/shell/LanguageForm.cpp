@@ -104,6 +104,9 @@ void ApplyLanguageSwitch(MDIForm1 &mainForm)
 
     ChannelForm *list = mainForm.channelForm();
     if (list) {
+        // An in-place edit still open holds texts of the old language, which
+        // would no longer be recognised: it ends without storing.
+        list->hideInPlaceEditors();
         FlexGrid *grid = list->ChannelGrid;
         QString format = SwitchedGridFormat(p.UseChinese);
         for (int n = 1; n <= 16; ++n)

@@ -140,7 +140,8 @@ void MDIForm1::start()
         p.channelForm = list;
         list->LoadChannelGrid();
     }
-    MnuWindowSub[0]->setText(ChannelListCaption(p.UseChinese, p.CurrentChannel));
+    // Entry 0 takes the channel list's load caption.
+    MnuWindowSub[0]->setText(QLatin1Char(' ') + p.LoadLangString(1040));
     MnuWindowSub[0]->setChecked(true);
 
     updateCommandAvailability();

@@ -59,6 +59,7 @@ class LanguageSwitchTest : public QObject {
 private Q_SLOTS:
     void dialogTexts();
     void switchRelabelsInPlace();
+    void openCellEditEndsWithoutStoring();
     void unchangedOrCancelledDoesNothing_data();
     void unchangedOrCancelledDoesNothing();
 };
@@ -124,6 +125,27 @@ void LanguageSwitchTest::switchRelabelsInPlace()
     QVERIFY(answers.waitDone());
     QCOMPARE(s.list()->cellText(1, 9), QStringLiteral("Fleet List 2"));
     QCOMPARE(s.form->MnuWindowSub[0]->text(), QStringLiteral(" Channel Information [ Channel-1 ]"));
+}
+
+void LanguageSwitchTest::openCellEditEndsWithoutStoring()
+{
+    Session s;
+    s.program_channel(1, 0xB0);
+    s.list()->LoadChannelGrid();
+    const RadioImage before = s.program.image;
+    // Open the decode-tone editor of channel 1 (it shows "None").
+    s.list()->setCurrentCell(1, 3);
+    QTest::keyClick(s.list()->ChannelGrid, Qt::Key_Return);
+    QVERIFY(s.list()->comInputStep->isVisible());
+
+    DialogAnswerer answers;
+    answers.act(choose(1, QStringLiteral("CmdOK")));
+    s.form->MnuSetupLanguageFileSetup->trigger();
+    QVERIFY(answers.waitDone());
+    QVERIFY(!s.list()->comInputStep->isVisible());
+    QTest::keyClick(s.list()->ChannelGrid, Qt::Key_Escape);
+    QVERIFY(s.program.image == before);
+    QCOMPARE(s.list()->cellText(1, 3), QStringLiteral("无"));
 }
 
 void LanguageSwitchTest::unchangedOrCancelledDoesNothing_data()

@@ -181,6 +181,11 @@ void MainWindowTest::startupFromSettings()
     Session s;
     QCOMPARE(s.form->windowTitle(), caption);
     QCOMPARE(s.form->MnuFile->title(), fileMenu);
+    // Entry 0 and the channel list carry the list's load caption.
+    const QString entry0 = s.program.UseChinese ? QStringLiteral(" 信道信息 [信道-1]")
+                                                : QStringLiteral(" Channel Information [ Channel - 1 ]");
+    QCOMPARE(s.form->MnuWindowSub[0]->text(), entry0);
+    QCOMPARE(s.form->channelForm()->windowTitle(), entry0);
 }
 
 void MainWindowTest::menusAndToolbar()
