@@ -1,5 +1,6 @@
 #include "channels/BcdFrequency.h"
 
+#include "platform/LeadingNumber.h"
 #include "shell/RadioImage.h"
 
 namespace vq {
@@ -89,6 +90,13 @@ std::optional<int64_t> ParseFrequencyText(const QString &text)
         value = value * 10 + digit;
     }
     return value;
+}
+
+bool IsProgrammedFrequencyText(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    return text.contains(QLatin1Char(kBadDigitMark)) || !ReadLeadingNumber(text).isZero();
 }
 
 }  // namespace vq

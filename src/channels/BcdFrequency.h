@@ -42,4 +42,8 @@ QString BcdDigitsText(const uint8_t bytes[4]);
 // Gives the value in 10 Hz units, or nothing for any other text.
 std::optional<int64_t> ParseFrequencyText(const QString &text);
 
+// A channel list RX cell that holds a channel: not empty and not zero (a
+// frequency with a digit that is no decimal digit is a channel too).
+bool IsProgrammedFrequencyText(const QString &text);
+
 }  // namespace vq

@@ -10,11 +10,12 @@
 
 #include "channels/BcdFrequency.h"
 #include "channels/ChannelCodec.h"
+#include "channels/ChannelEditForm.h"
+#include "channels/ChannelEditLists.h"
 #include "channels/ChannelListCaption.h"
 #include "channels/FrequencyEntryWarning.h"
 #include "channels/FrequencyRule.h"
 #include "channels/ToneList.h"
-#include "platform/LeadingNumber.h"
 #include "platform/Twips.h"
 #include "shell/MDIForm1.h"
 #include "shell/Program.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr int kRows = 17;
 constexpr int kColumns = 10;
 constexpr int kFrequencyLength = 9;
-constexpr int kToneTypingLimit = 5;
 
 // Columns of the grid.
 enum Column { RxFreq = 1, TxFreq, RxTone, TxTone, TxPower, Bandwidth, ScanAdd, OptSignal, PttId };
@@ -63,15 +63,19 @@ QChar GridKeyCharacter(const QKeyEvent *event, int column)
     return QChar();
 }
 
-bool IsProgrammedFrequencyText(const QString &text)
-{
-    if (text.isEmpty())
-        return false;
-    // A frequency with a digit that is no decimal digit is a channel too.
-    return text.contains(QLatin1Char(kBadDigitMark)) || !ReadLeadingNumber(text).isZero();
-}
-
 }  // namespace
+
+QFont ChannelForm::DesignFont()
+{
+    // The grid's column widths are fixed; where the narrow design face is
+    // missing, the stand-in sans face is narrowed to keep the titles whole.
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(8.25);
+    if (!QFontInfo(font).family().startsWith(QLatin1String("MS Sans Serif")))
+        font.setStretch(86);
+    return font;
+}
 
 QString ChannelForm::GridFormat(bool chinese)
 {
@@ -86,14 +90,7 @@ QString ChannelForm::GridFormat(bool chinese)
 ChannelForm::ChannelForm(Program &program, QWidget *parent) : EditorWindow(program, SlotChannelList, parent)
 {
     setObjectName(QStringLiteral("ChannelForm"));
-    // The grid's column widths are fixed; where the narrow design face is
-    // missing, the stand-in sans face is narrowed to keep the titles whole.
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(8.25);
-    if (!QFontInfo(font).family().startsWith(QLatin1String("MS Sans Serif")))
-        font.setStretch(86);
-    setFont(font);
+    setFont(DesignFont());
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -249,6 +246,23 @@ void ChannelForm::CopyRowToChannelText(int row)
 {
     for (int k = 1; k <= ChannelTextRecord::kGridTextCount; ++k)
         channelText_.gridText(k) = cellText(row, k);
+    if (ChannelEditForm *editor = openEditor()) {
+        if (channelText_.ChRxFreqText.isEmpty())
+            editor->ClearChannelEditor();
+        else
+            editor->ShowChannelTextInEditor(channelText_);
+    }
+}
+
+ChannelEditForm *ChannelForm::openEditor() const
+{
+    return program_.ChannelEditFormOpen() ? program_.channelEditForm : nullptr;
+}
+
+void ChannelForm::showRowInEditor(int channel)
+{
+    if (ChannelEditForm *editor = openEditor())
+        editor->channelRowStored(channel);
 }
 
 void ChannelForm::ClearChannelData(int channel)
@@ -264,6 +278,7 @@ void ChannelForm::storeEditedRow()
 {
     StoreChannelRow(program_.CurrentChannel);
     BuildChannelTable(program_);
+    showRowInEditor(program_.CurrentChannel);
 }
 
 void ChannelForm::StoreChannelRow(int channel)
@@ -286,6 +301,8 @@ void ChannelForm::ChannelGrid_EnterCell(int row, int column)
     setWindowTitle(ChannelListCaption(program_.UseChinese, row));
     if (program_.mainForm)
         program_.mainForm->captionChannelListEntry(row);
+    if (ChannelEditForm *editor = openEditor())
+        editor->setChannelNumber(row);
     setHelpContext(ChannelGrid, kHelpChannelList + column);
     UpdateFreeArea();
 }
@@ -445,6 +462,8 @@ void ChannelForm::BeginCellEdit()
     program_.SelectedChannel = row;
     if (program_.mainForm)
         program_.mainForm->captionChannelListEntry(row);
+    if (ChannelEditForm *editor = openEditor())
+        editor->setChannelNumber(row);
     program_.CurrentColumn = column;
     CellTextBeforeEdit = cellText(row, column);
     rxEmptyAtEditStart_ = cellText(row, RxFreq).isEmpty();
@@ -499,25 +518,16 @@ void ChannelForm::placeOverCell(QWidget *editor, bool cellHeight)
 
 void ChannelForm::fillListEditor(int column)
 {
+    const bool chinese = program_.UseChinese;
     QStringList entries;
     switch (column) {
     case RxTone: entries = program_.DecodeToneList; break;
     case TxTone: entries = program_.EncodeToneList; break;
-    case TxPower: entries = {word(1090), word(1091)}; break;
-    case Bandwidth: entries = {word(1087), word(1086)}; break;
-    case ScanAdd: entries = {word(1088), word(1092)}; break;
-    case OptSignal: entries = {word(kNoneId), word(1901), word(1902)}; break;
-    case PttId: {
-        const int type = program_.image.at(addr::PTTIDType);
-        if (type == 0) {
-            entries = {word(1085), word(1089)};
-        } else if (type == 1) {
-            entries = {word(1085), word(1253)};
-            for (int n = 1; n <= 8; ++n)
-                entries << word(1177) + QLatin1Char(' ') + QString::number(n);
-        }
-        break;
-    }
+    case TxPower: entries = TxPowerItems(chinese); break;
+    case Bandwidth: entries = BandwidthItems(chinese); break;
+    case ScanAdd: entries = ScanAddItems(chinese); break;
+    case OptSignal: entries = OptionalSignallingItems(chinese); break;
+    case PttId: entries = PttIdItems(program_.image.at(addr::PTTIDType), chinese); break;
     default: break;
     }
     comInputStep->addItems(entries);
@@ -590,6 +600,7 @@ void ChannelForm::txtInputBox_Validate()
     if (program_.CurrentColumn == RxFreq) {
         if (typed.isEmpty()) {
             ClearChannelData(channel);
+            showRowInEditor(channel);
             return;
         }
         const FrequencyEntry entry = NormalizeFrequencyEntry(this, program_, typed, kCautionTitle);
@@ -642,11 +653,9 @@ bool ChannelForm::comInputStep_KeyPress(QKeyEvent *event)
         return false;  // moving and editing keys
     if (!tone)
         return true;  // the other list columns take picks only
-    const QChar c = text.at(0).toUpper();
-    const bool accepted = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') ||
-                          c == QLatin1Char('D') || c == QLatin1Char('I') || c == QLatin1Char('N');
+    const QChar c = ToneTypingCharacter(text.at(0));
     QLineEdit *edit = comInputStep->lineEdit();
-    if (accepted && !(edit->text().size() >= kToneTypingLimit && !edit->hasSelectedText()))
+    if (!c.isNull() && !(edit->text().size() >= kToneTypingLimit && !edit->hasSelectedText()))
         edit->insert(QString(c));
     return true;
 }
@@ -679,7 +688,11 @@ void ChannelForm::comInputStep_Click(const QString &value)
     case Bandwidth: channelText_.ChBandwidthText = value; break;
     case ScanAdd: channelText_.ChScanAddText = value; break;
     case OptSignal: channelText_.ChOptSignalText = value; break;
-    case PttId: channelText_.ChPTTIDText = value; break;
+    case PttId:
+        channelText_.ChPTTIDText = value;
+        if (openEditor() && program_.image.at(addr::PTTIDType) == kPttTypeQuorlink)
+            program_.QuorlinkOwnIDInvalid = false;
+        break;
     default: return;
     }
     storeEditedRow();

@@ -17,6 +17,8 @@
 
 namespace vq {
 
+class ChannelEditForm;
+
 class ChannelForm : public EditorWindow {
     Q_OBJECT
 public:
@@ -25,6 +27,9 @@ public:
     // Design size of the window and of its panel, in twips.
     static constexpr int kDesignWidth = 12000;
     static constexpr int kDesignHeight = 6500;
+
+    // The font of the channel windows.
+    static QFont DesignFont();
 
     // The grid's format text of the window's load in a language.
     static QString GridFormat(bool chinese);
@@ -109,6 +114,10 @@ private:
 
     // The edited row into the image, then the channel table afresh.
     void storeEditedRow();
+    // The channel editor while it is open (it follows the grid), else null.
+    ChannelEditForm *openEditor() const;
+    // A stored or cleared row shows in the open channel editor.
+    void showRowInEditor(int channel);
     void placeOverCell(QWidget *editor, bool cellHeight);
     void queueGridKey(int key);
     void setHelpContext(QWidget *widget, int id);

@@ -5,6 +5,7 @@
 // one Program and meets the others only through it.
 
 #include <array>
+#include <functional>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -63,6 +64,10 @@ struct Program {
     int PTTCodeMissing = 0;  // 0 none, 1 begin-of-TX code, 2 end-of-TX code, 3 both
     bool PriorityFixed = false;
     int PriorityChannelNo = 0;
+    // Set by the scan editor while it is loaded: shows a channel number in
+    // its priority-channel field (nothing for 0). The channel editor calls it
+    // while ScanFormOpen when the user ticks or unticks its priority box.
+    std::function<void(int channel)> showScanPriorityChannel;
 
     // --- Serial session state ---------------------------------------------
     int LinkStep = 0;

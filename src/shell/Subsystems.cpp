@@ -1,5 +1,6 @@
 #include "shell/Subsystems.h"
 
+#include "channels/ChannelEditForm.h"
 #include "channels/ChannelForm.h"
 #include "link/LinkCommands.h"
 #include "shell/MDIForm1.h"
@@ -23,7 +24,13 @@ void InstallSubsystems(MDIForm1 &mainForm)
 
     // Channel list (slot 0): created at start-up, kept for the whole run.
     mainForm.registerEditor(0, [](MDIForm1 &form) -> EditorWindow * {
-        return new ChannelForm(form.program());
+        auto *list = new ChannelForm(form.program());
+        list->setChannelEditCommand([&form](int channel) { ChannelEditForm::OpenFromChannelList(form, channel); });
+        return list;
+    });
+    // Channel editor (slot 8): opened by the channel list's Channel Edit button.
+    mainForm.registerEditor(SlotChannelEdit, [](MDIForm1 &form) -> EditorWindow * {
+        return new ChannelEditForm(form.program());
     });
 
     // Radio link: Read, Write, Radio Information, Communication Port, memory map.

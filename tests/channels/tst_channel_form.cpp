@@ -21,93 +21,16 @@
 #include "shell/Program.h"
 #include "shell/Settings.h"
 #include "support/DialogAnswerer.h"
+#include "ChannelSession.h"
 
 using namespace vq;
 using vqtest::DialogAnswerer;
 
-namespace {
-
-// Channel 2 programmed (RX, TX, tones, narrow, low, DTMF, PTT ID on,
-// autodial 4, compander, beat shift), channel 5 programmed without TX.
-const char *kChannel2 = "00255114002551149E0213283BCFB1FB";
-const char *kChannel5 = "00006014FFFFFFFFFFFFFFFF008FB0F8";
-
-void putRecord(RadioImage &image, int channel, const char *hex)
-{
-    image.setBytes(ChannelAddress(channel), QByteArray::fromHex(hex));
-}
-
-QString recordHex(const Program &p, int channel)
-{
-    return QString::fromLatin1(p.image.bytes(ChannelAddress(channel), kChannelRecordSize).toHex(' ').toUpper());
-}
-
-// A running main window of a fresh program with its channel list.
-struct Session {
-    Program program;
-    std::unique_ptr<MDIForm1> form;
-    ChannelForm *list = nullptr;
-
-    explicit Session(bool chinese = false, int pttType = 0)
-    {
-        QFile::remove(SettingsStore::filePath());
-        {
-            QSettings s(SettingsStore::filePath(), QSettings::IniFormat);
-            s.setValue(QStringLiteral("BackUp/Language"), chinese ? QStringLiteral("1") : QStringLiteral("0"));
-        }
-        form = std::make_unique<MDIForm1>(program);
-        form->start();
-        list = program.channelForm;
-        program.image[addr::PTTIDType] = uint8_t(pttType);
-        form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
-    ~Session() { form->hide(); }
-
-    // Loads channels 2 and 5 into the image and the grid.
-    void loadSample()
-    {
-        putRecord(program.image, 2, kChannel2);
-        putRecord(program.image, 5, kChannel5);
-        program.image[addr::ScanAddBits] = 0x02;
-        list->LoadChannelGrid();
-    }
-
-    FlexGrid *grid() const { return list->ChannelGrid; }
-
-    // Makes (row, column) current with the grid focused, as arrow keys do.
-    void goTo(int row, int column)
-    {
-        grid()->setFocus();
-        list->setCurrentCell(row, column);
-        QCoreApplication::processEvents();
-    }
-
-    void click(int row, int column)
-    {
-        const QRect cell = grid()->visualItemRect(grid()->item(row, column));
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
-        QCoreApplication::processEvents();
-    }
-
-    // Keys go where the user's keys would go: to the focused widget.
-    static QWidget *focus() { return QApplication::focusWidget(); }
-    void type(const QString &text)
-    {
-        for (QChar c : text)
-            QTest::keyClick(focus(), c.toLatin1());
-    }
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(focus(), k, modifiers);
-        QCoreApplication::processEvents();  // the queued moves to the next cell
-    }
-
-    QString cell(int row, int column) const { return list->cellText(row, column); }
-    QPoint current() const { return QPoint(grid()->currentRow(), grid()->currentColumn()); }
-};
-
-}  // namespace
+using vqtest::Session;
+using vqtest::putRecord;
+using vqtest::recordHex;
+using vqtest::kChannel2;
+using vqtest::kChannel5;
 
 class ChannelFormTest : public QObject {
     Q_OBJECT
@@ -177,7 +100,7 @@ void ChannelFormTest::layout()
     QCOMPARE(f.cmdChannelEdit->text(), texts[2]);
     QCOMPARE(f.LabFreeArea->text(), texts[3]);
     QCOMPARE(f.LabBlankChannel->text(), QStringLiteral("256"));
-    QVERIFY(!f.cmdChannelEdit->isEnabled());
+    QVERIFY(f.cmdChannelEdit->isEnabled());
     QVERIFY(f.txtInputBox->isHidden());
     QVERIFY(f.comInputStep->isHidden());
     QCOMPARE(s.program.DecodeToneList.size(), 205);
