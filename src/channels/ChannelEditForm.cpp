@@ -221,6 +221,13 @@ void ChannelEditForm::buildControls()
         b->setProperty("helpContextId", 4110);
     }
 
+    // Until a channel is shown, every field but the channel number and the
+    // receive frequency is blank and disabled.
+    for (QWidget *f : std::initializer_list<QWidget *>{txtTxFreq, ComDecode, ComEncode, ComSelSignal, ComSPMute,
+                                                       ComTxPower, ComWideNarrow, ComBusyLock, ComPTTID, ComAutoDial,
+                                                       ChkShift, ChkScanAdd, ChkPriorityChannel, ChkYaKuo})
+        f->setEnabled(false);
+
     // A disabled field shows the button face, an enabled one the window colour.
     for (QWidget *f : std::initializer_list<QWidget *>{txtChannel, txtRxFreq, txtTxFreq, ComDecode, ComEncode,
                                                        ComSelSignal, ComSPMute, ComTxPower, ComWideNarrow,
@@ -484,8 +491,8 @@ void ChannelEditForm::showChannel(int n)
 
     select(ComAutoDial, AutodialIndexOfSlot(recordByte(rec::AutodialSlot)));
 
-    if (!txtTxFreq->text().isEmpty())
-        setFieldEnabled(ComEncode, true);
+    // Encode is available where the channel transmits.
+    setFieldEnabled(ComEncode, !txtTxFreq->text().isEmpty());
 
     // The priority box only shows here; nothing about the priority changes.
     {
@@ -567,6 +574,16 @@ void ChannelEditForm::ClearChannelEditor()
 
 bool ChannelEditForm::frequency_KeyPress(QLineEdit *field, QKeyEvent *event)
 {
+    const bool tab = event->key() == Qt::Key_Tab && !(event->modifiers() & ~Qt::KeypadModifier);
+    if (field == txtRxFreq && (tab || IsEnter(event)) && !field->text().isEmpty() && !txtTxFreq->isEnabled()) {
+        // A channel being created: its fields are enabled before the focus
+        // moves on, so that it moves to the transmit frequency.
+        rxAcceptedByKey_ = true;
+        txtRxFreq_LostFocus();
+        focusNextChild();
+        rxAcceptedByKey_ = false;
+        return true;
+    }
     if (IsEnter(event)) {
         if (field == txtTxFreq || !field->text().isEmpty())
             focusNextChild();
@@ -1046,10 +1063,16 @@ void ChannelEditForm::acceptFocusedField()
 
 bool ChannelEditForm::focusChangeCounts(QEvent *event) const
 {
-    // A popup or another window taking the focus is no move between fields,
-    // and a window that is hidden or going away stores nothing.
+    // A popup or another window taking the focus is no move between fields.
+    // A window that is hidden or going away (the focus is then taken from it
+    // without going anywhere) stores nothing: the document it showed may have
+    // been replaced already.
     const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-    return !closing_ && isVisible() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return false;
+    if (event->type() == QEvent::FocusOut && !QApplication::focusWidget())
+        return false;
+    return !closing_ && isVisible();
 }
 
 bool ChannelEditForm::eventFilter(QObject *watched, QEvent *event)
@@ -1092,7 +1115,8 @@ bool ChannelEditForm::eventFilter(QObject *watched, QEvent *event)
             writeFlagBit(rec::SignalFlags, 0x01, ChkYaKuo->isChecked());
     } else if (type == QEvent::FocusOut && focusChangeCounts(event)) {
         if (watched == txtRxFreq) {
-            txtRxFreq_LostFocus();
+            if (!rxAcceptedByKey_)
+                txtRxFreq_LostFocus();
         } else if (watched == txtTxFreq) {
             txtTxFreq_LostFocus();
         } else if (watched == ComDecode || watched == ComEncode) {

@@ -51,10 +51,18 @@ struct EditorSession : vqtest::Session {
     // Selects the channel's row in the grid and presses Channel Edit.
     ChannelEditForm *open(int channel)
     {
+        goTo(channel == 1 ? 2 : 1, 1);  // a cell entry selects the channel
         goTo(channel, 1);
         QTest::mouseClick(list->cmdChannelEdit, Qt::LeftButton);
         QCoreApplication::processEvents();
         return editor();
+    }
+
+    // A click on a widget, and what follows it before the next key.
+    void clickOn(QWidget *widget)
+    {
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QCoreApplication::processEvents();
     }
 
     // Gives a field the focus as a click on it does.
@@ -84,6 +92,35 @@ class ChannelEditFormTest : public QObject {
 private Q_SLOTS:
     void layout_data();
     void layout();
+    void showsChannel_data();
+    void showsChannel();
+    void signalLists_data();
+    void signalLists();
+    void signallingPicksRebuildLists();
+    void picksStoredAtOnce_data();
+    void picksStoredAtOnce();
+    void ticksStoredAtOnce_data();
+    void ticksStoredAtOnce();
+    void newChannel();
+    void untouchedEmptyChannelUnchanged();
+    void emptiedRxErasesChannel_data();
+    void emptiedRxErasesChannel();
+    void emptiedTx();
+    void typedTone_data();
+    void typedTone();
+    void outOfRange();
+    void channelNumber_data();
+    void channelNumber();
+    void followsGrid();
+    void closeStoresAndHides_data();
+    void closeStoresAndHides();
+    void listCloseUnloadsEditor();
+    void replacedDocumentGetsNothing();
+    void priorityBox();
+    void pttIdFocusWritesNothing_data();
+    void pttIdFocusWritesNothing();
+    void pttIdTypeChange();
+    void noContextMenu();
 };
 
 void ChannelEditFormTest::layout_data()
@@ -160,6 +197,735 @@ void ChannelEditFormTest::layout()
         s.form->mdiArea()->setActiveSubWindow(sub);
         QCoreApplication::processEvents();
         s.form->grab().save(QStringLiteral("%1/channel_edit_small_%2.png").arg(shots, chinese ? "zh" : "en"));
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+void ChannelEditFormTest::showsChannel_data()
+{
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<QStringList>("texts");  // RX, TX, decode, encode, signalling, SP, power, W/N, busy, PTT ID, autodial
+    QTest::addColumn<QString>("ticks");      // beat shift, scan add, priority, compander
+    QTest::addColumn<bool>("encodeEnabled");
+    QTest::newRow("programmed") << 2
+        << QStringList{"145.12500", "145.12500", "67.0", "D023N", "DTMF", "QT/DQT + Opt.Sig.", "Low", "Narrow",
+                       "Option Signalling", "On", "4"}
+        << "1101" << true;
+    QTest::newRow("programmed without TX") << 5
+        << QStringList{"146.00000", "", "None", "None", "None", "Carrier", "Low", "Narrow", "Off", "Off", "1"}
+        << "0000" << false;
+    QTest::newRow("empty") << 1 << QStringList{"", "", "", "", "", "", "", "", "", "", ""} << "0000" << false;
+}
+
+void ChannelEditFormTest::showsChannel()
+{
+    QFETCH(int, channel);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, ticks);
+    QFETCH(bool, encodeEnabled);
+    EditorSession s;
+    s.loadSample();
+    const RadioImage before = s.program.image;
+    ChannelEditForm *e = s.open(channel);
+    QCOMPARE(e->txtChannel->text(), QString::number(channel));
+    QCOMPARE(e->UpDown1->value(), channel);
+    const QList<QComboBox *> lists{e->ComDecode, e->ComEncode, e->ComSelSignal, e->ComSPMute, e->ComTxPower,
+                                   e->ComWideNarrow, e->ComBusyLock, e->ComPTTID, e->ComAutoDial};
+    QStringList shown{e->txtRxFreq->text(), e->txtTxFreq->text()};
+    for (QComboBox *l : lists)
+        shown << l->currentText();
+    QCOMPARE(shown, texts);
+    QString ticked;
+    for (QCheckBox *b : {e->ChkShift, e->ChkScanAdd, e->ChkPriorityChannel, e->ChkYaKuo})
+        ticked += b->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+    QCOMPARE(ticked, ticks);
+
+    // What can be used: an empty channel offers its number, its receive
+    // frequency, Close and Help alone.
+    const bool programmed = channel != 1;
+    for (QWidget *w : {static_cast<QWidget *>(e->txtChannel), static_cast<QWidget *>(e->UpDown1),
+                       static_cast<QWidget *>(e->txtRxFreq), static_cast<QWidget *>(e->CmdOK),
+                       static_cast<QWidget *>(e->cmdHelp)})
+        QVERIFY(w->isEnabled());
+    for (QComboBox *l : lists)
+        QCOMPARE(l->isEnabled(), l == e->ComEncode ? encodeEnabled : programmed);
+    QCOMPARE(e->txtTxFreq->isEnabled(), programmed);
+    for (QCheckBox *b : {e->ChkShift, e->ChkScanAdd, e->ChkYaKuo})
+        QCOMPARE(b->isEnabled(), programmed);
+    QVERIFY(!e->ChkPriorityChannel->isEnabled());  // the scan priority is not Fixed
+    // Showing a channel changes nothing of the document.
+    QVERIFY(s.program.image == before);
+    QCOMPARE(s.list->windowTitle(), ChannelListCaption(false, channel));
+}
+
+void ChannelEditFormTest::signalLists_data()
+{
+    QTest::addColumn<QString>("decodeTone");  // record bytes 8-9
+    QTest::addColumn<int>("flags");           // record byte 12
+    QTest::addColumn<QStringList>("sp");
+    QTest::addColumn<QStringList>("busy");
+    QTest::addColumn<int>("spIndex");
+    QTest::addColumn<int>("busyIndex");
+    QTest::addColumn<int>("stored");  // byte 12 afterwards
+    const QStringList carrierOnly{"Carrier"};
+    const QStringList carrierOpt{"Carrier", "Carrier + Opt.Sig.", "Carrier or Opt.Sig."};
+    const QStringList toneOnly{"QT/DQT"};
+    const QStringList toneOpt{"QT/DQT", "QT/DQT + Opt.Sig.", "QT/DQT or Opt.Sig."};
+    const QStringList busy2{"Off", "Carrier"};
+    const QStringList busyOpt{"Off", "Carrier", "Option Signalling"};
+    const QStringList busyTone{"Off", "Carrier", "QT/DQT"};
+    const QStringList busy4{"Off", "Carrier", "QT/DQT", "Option Signalling"};
+    QTest::newRow("no tone, no signalling") << "FFFF" << 0x00 << carrierOnly << busy2 << 0 << 0 << 0x00;
+    QTest::newRow("no tone, no signalling, busy 10 falls back") << "FFFF" << 0x10 << carrierOnly << busy2 << 0 << 0
+                                                                << 0x00;
+    QTest::newRow("no tone, DTMF") << "FFFF" << 0x52 << carrierOpt << busyOpt << 2 << 2 << 0x52;
+    QTest::newRow("no tone, DTMF, busy 11 falls back") << "FFFF" << 0x1A << carrierOpt << busyOpt << 0 << 0 << 0x02;
+    QTest::newRow("tone, no signalling, busy 11 falls back") << "9E02" << 0x18 << toneOnly << busyTone << 0 << 0
+                                                             << 0x00;
+    QTest::newRow("tone, DTMF, SP 11 shows none") << "9E02" << 0x7A << toneOpt << busy4 << -1 << 3 << 0x7A;
+    QTest::newRow("tone, Quorlink") << "1328" << 0x2C << toneOpt << busy4 << 1 << 1 << 0x2C;
+}
+
+void ChannelEditFormTest::signalLists()
+{
+    QFETCH(QString, decodeTone);
+    QFETCH(int, flags);
+    QFETCH(QStringList, sp);
+    QFETCH(QStringList, busy);
+    QFETCH(int, spIndex);
+    QFETCH(int, busyIndex);
+    QFETCH(int, stored);
+    EditorSession s;
+    putRecord(s.program.image, 7, "00006014FFFFFFFFFFFFFFFF008FB0F8");
+    s.program.image.setBytes(ChannelAddress(7) + rec::RxToneCode, QByteArray::fromHex(decodeTone.toLatin1()));
+    s.program.image[ChannelAddress(7) + rec::SignalFlags] = uint8_t(flags);
+    s.list->LoadChannelGrid();
+    ChannelEditForm *e = s.open(7);
+    QCOMPARE(items(e->ComSPMute), sp);
+    QCOMPARE(items(e->ComBusyLock), busy);
+    QCOMPARE(e->ComSPMute->currentIndex(), spIndex);
+    QCOMPARE(e->ComBusyLock->currentIndex(), busyIndex);
+    QCOMPARE(int(s.byte(7, rec::SignalFlags)), stored);
+    // Tabbing through the two lists changes nothing more.
+    s.focusOn(e->ComSPMute);
+    s.key(Qt::Key_Tab);
+    s.key(Qt::Key_Tab);
+    QCOMPARE(int(s.byte(7, rec::SignalFlags)), stored);
+}
+
+void ChannelEditFormTest::signallingPicksRebuildLists()
+{
+    EditorSession s;
+    s.loadSample();
+    ChannelEditForm *e = s.open(5);  // no tone, no signalling
+    s.pick(e->ComSelSignal, 1);      // DTMF
+    QCOMPARE(items(e->ComSPMute), QStringList({"Carrier", "Carrier + Opt.Sig.", "Carrier or Opt.Sig."}));
+    QCOMPARE(items(e->ComBusyLock), QStringList({"Off", "Carrier", "Option Signalling"}));
+    s.pick(e->ComBusyLock, 2);
+    QCOMPARE(int(s.byte(5, rec::SignalFlags)), 0x12);
+    // A decode tone typed and accepted: four busy items, the option at 3.
+    s.focusOn(e->ComDecode);
+    s.type(QStringLiteral("67"));
+    s.key(Qt::Key_Tab);
+    QCOMPARE(e->ComDecode->currentText(), QStringLiteral("67.0"));
+    s.focusOn(e->ComSelSignal);  // the lists follow the tone at the next pick
+    s.pick(e->ComSelSignal, 2);
+    QCOMPARE(items(e->ComBusyLock), QStringList({"Off", "Carrier", "QT/DQT", "Option Signalling"}));
+    QCOMPARE(e->ComBusyLock->currentIndex(), 2);
+    s.pick(e->ComSPMute, 2);
+    QCOMPARE(int(s.byte(5, rec::SignalFlags)), 0x54);
+    // No optional signalling with a decode tone clears SP unmute.
+    s.pick(e->ComSelSignal, 0);
+    QCOMPARE(items(e->ComSPMute), QStringList({"QT/DQT"}));
+    QCOMPARE(items(e->ComBusyLock), QStringList({"Off", "Carrier", "QT/DQT"}));
+    QCOMPARE(int(s.byte(5, rec::SignalFlags)), 0x10);
+    QCOMPARE(s.cell(5, 8), QStringLiteral("None"));
+}
+
+void ChannelEditFormTest::picksStoredAtOnce_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("byte");
+    QTest::addColumn<int>("column");  // grid column that shows it, 0 none
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("TX power High") << "ComTxPower" << 0 << int(rec::RfFlags) << 0xEF << 5 << "High";
+    QTest::newRow("bandwidth Wide") << "ComWideNarrow" << 1 << int(rec::RfFlags) << 0xDF << 6 << "Wide";
+    QTest::newRow("signalling Quorlink") << "ComSelSignal" << 2 << int(rec::SignalFlags) << 0x3D << 8 << "Quorlink";
+    QTest::newRow("PTT ID Off") << "ComPTTID" << 0 << int(rec::PTTIDCode) << 0xB0 << 9 << "Off";
+    QTest::newRow("decode tone by the arrow key") << "ComDecode" << 2 << int(rec::RxToneCode) << 0xCF << 3 << "71.9";
+    QTest::newRow("SP unmute") << "ComSPMute" << 2 << int(rec::SignalFlags) << 0x5B << 0 << "";
+    QTest::newRow("busy lockout") << "ComBusyLock" << 1 << int(rec::SignalFlags) << 0x2B << 0 << "";
+    QTest::newRow("autodial 8") << "ComAutoDial" << 7 << int(rec::AutodialSlot) << 0xFF << 0 << "";
+    QTest::newRow("autodial 1") << "ComAutoDial" << 0 << int(rec::AutodialSlot) << 0xF8 << 0 << "";
+}
+
+void ChannelEditFormTest::picksStoredAtOnce()
+{
+    QFETCH(QString, list);
+    QFETCH(int, index);
+    QFETCH(int, offset);
+    QFETCH(int, byte);
+    QFETCH(int, column);
+    QFETCH(QString, cell);
+    EditorSession s;
+    s.loadSample();
+    ChannelEditForm *e = s.open(2);
+    auto *combo = e->findChild<QComboBox *>(list);
+    QVERIFY(combo);
+    s.pick(combo, index);
+    const QString picked = combo->currentText();
+    // In the record at once, with the focus still on the list.
+    QCOMPARE(s.focus(), static_cast<QWidget *>(combo));
+    QCOMPARE(int(s.byte(2, offset)), byte);
+    if (column)
+        QCOMPARE(s.cell(2, column), cell);
+    // Moving to another channel and back keeps it.
+    QTest::mouseClick(e->UpDown1->upButton(), Qt::LeftButton);
+    QCOMPARE(e->channel(), 3);
+    QTest::mouseClick(e->UpDown1->downButton(), Qt::LeftButton);
+    QCOMPARE(e->channel(), 2);
+    QCOMPARE(combo->currentText(), picked);
+    QCOMPARE(int(s.byte(2, offset)), byte);
+}
+
+void ChannelEditFormTest::ticksStoredAtOnce_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("after");
+    QTest::newRow("compander off") << "ChkYaKuo" << 2 << ChannelAddress(2) + rec::SignalFlags << 0x3B << 0x3A;
+    QTest::newRow("beat shift off") << "ChkShift" << 2 << ChannelAddress(2) + rec::RfFlags << 0xCF << 0x8F;
+    QTest::newRow("compander on") << "ChkYaKuo" << 12 << ChannelAddress(12) + rec::SignalFlags << 0x00 << 0x01;
+    QTest::newRow("scan add on channel 12") << "ChkScanAdd" << 12 << int(addr::ScanAddBits) + 1 << 0x00 << 0x08;
+    QTest::newRow("scan add off on channel 2") << "ChkScanAdd" << 2 << int(addr::ScanAddBits) << 0x02 << 0x00;
+}
+
+void ChannelEditFormTest::ticksStoredAtOnce()
+{
+    QFETCH(QString, box);
+    QFETCH(int, channel);
+    QFETCH(int, address);
+    QFETCH(int, before);
+    QFETCH(int, after);
+    EditorSession s;
+    putRecord(s.program.image, 12, kChannel5);
+    s.program.image[addr::ScanAddBits + 1] = 0x00;
+    s.loadSample();
+    ChannelEditForm *e = s.open(channel);
+    auto *check = e->findChild<QCheckBox *>(box);
+    QCOMPARE(int(s.program.image[address]), before);
+    QTest::mouseClick(check, Qt::LeftButton);
+    QCOMPARE(int(s.program.image[address]), after);
+    if (box == QLatin1String("ChkScanAdd"))
+        QCOMPARE(s.cell(channel, 7), QString::fromLatin1(after ? "Yes" : "No"));
+}
+
+void ChannelEditFormTest::newChannel()
+{
+    EditorSession s;
+    s.loadSample();
+    ChannelEditForm *e = s.open(3);
+    const RadioImage before = s.program.image;
+    s.clickOn(e->txtRxFreq);
+    QVERIFY(e->NewChannelEntry);
+    s.type(QStringLiteral("145.125"));
+    s.key(Qt::Key_Tab);
+    QVERIFY(!e->NewChannelEntry);
+    QCOMPARE(e->txtRxFreq->text(), QStringLiteral("145.12500"));
+    QCOMPARE(recordHex(s.program, 3), QStringLiteral("00 25 51 14 FF FF FF FF FF FF FF FF 80 BF B0 F8"));
+    QCOMPARE(int(s.program.image[addr::ScanAddBits]), 0x06);
+    const QStringList row{"145.12500", "", "None", "None", "High", "Wide", "Yes", "None", "Off"};
+    for (int k = 1; k <= 9; ++k)
+        QCOMPARE(s.cell(3, k), row[k - 1]);
+    QCOMPARE(s.list->LabBlankChannel->text(), QStringLiteral("208"));
+    // Encode stays None and disabled without a transmit frequency.
+    QVERIFY(!e->ComEncode->isEnabled());
+    QCOMPARE(e->ComEncode->currentText(), QStringLiteral("None"));
+    QVERIFY(e->ComSelSignal->isEnabled());
+    QVERIFY(e->ChkScanAdd->isChecked());
+    for (int a = 0; a < kImageSize; ++a)
+        if ((a < ChannelAddress(3) || a >= ChannelAddress(3) + 16) && a != addr::ScanAddBits)
+            QCOMPARE(s.program.image[a], before[a]);
+    // A transmit frequency enables the encode tone.
+    QCOMPARE(s.focus(), static_cast<QWidget *>(e->txtTxFreq));
+    s.type(QStringLiteral("146"));
+    QVERIFY(e->ComEncode->isEnabled());
+    s.key(Qt::Key_Return);
+    QCOMPARE(recordHex(s.program, 3).left(23), QStringLiteral("00 25 51 14 00 00 60 14"));
+}
+
+void ChannelEditFormTest::untouchedEmptyChannelUnchanged()
+{
+    EditorSession s;
+    s.loadSample();
+    putRecord(s.program.image, 4, "00000000FFFFFFFFFFFFFFFF3BCFB1FB");  // reads as empty
+    s.program.image[addr::ScanAddBits] = 0x0A;
+    s.list->LoadChannelGrid();
+    const RadioImage before = s.program.image;
+    ChannelEditForm *e = s.open(2);  // compander, beat shift and scan add ticked
+    QTest::mouseClick(e->UpDown1->upButton(), Qt::LeftButton);
+    QCOMPARE(e->channel(), 3);
+    s.clickOn(e->txtRxFreq);
+    s.key(Qt::Key_Tab);  // in and out of the empty RX field
+    s.clickOn(e->txtChannel);
+    s.key(Qt::Key_Up);
+    QCOMPARE(e->channel(), 4);
+    s.clickOn(e->txtRxFreq);
+    s.key(Qt::Key_Return);  // does nothing in an empty field
+    QCOMPARE(s.focus(), static_cast<QWidget *>(e->txtRxFreq));
+    QTest::mouseClick(e->CmdOK, Qt::LeftButton);
+    QVERIFY(s.program.image == before);
+    for (int k = 1; k <= 9; ++k)
+        QCOMPARE(s.cell(4, k), QString());
+}
+
+void ChannelEditFormTest::emptiedRxErasesChannel_data()
+{
+    QTest::addColumn<bool>("byClose");
+    QTest::newRow("leaving the field") << false;
+    QTest::newRow("Close") << true;
+}
+
+void ChannelEditFormTest::emptiedRxErasesChannel()
+{
+    QFETCH(bool, byClose);
+    EditorSession s;
+    s.loadSample();
+    ChannelEditForm *e = s.open(2);
+    s.clickOn(e->txtRxFreq);
+    e->txtRxFreq->selectAll();
+    s.key(Qt::Key_Backspace);
+    // The editor is blank at once.
+    QVERIFY(!e->txtTxFreq->isEnabled());
+    QCOMPARE(e->ComDecode->currentText(), QString());
+    QVERIFY(!e->ChkYaKuo->isChecked());
+    if (byClose)
+        QTest::mouseClick(e->CmdOK, Qt::LeftButton);
+    else
+        s.key(Qt::Key_Tab);
+    QCOMPARE(recordHex(s.program, 2), QStringLiteral("FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF"));
+    QCOMPARE(int(s.program.image[addr::ScanAddBits]), 0x00);
+    for (int k = 1; k <= 9; ++k)
+        QCOMPARE(s.cell(2, k), QString());
+    QCOMPARE(s.list->LabBlankChannel->text(), QStringLiteral("240"));
+    QCOMPARE(s.editorWindow()->isVisible(), !byClose);
+}
+
+void ChannelEditFormTest::emptiedTx()
+{
+    EditorSession s;
+    s.loadSample();
+    ChannelEditForm *e = s.open(2);
+    s.clickOn(e->txtTxFreq);
+    e->txtTxFreq->selectAll();
+    s.key(Qt::Key_Backspace);
+    QVERIFY(!e->ComEncode->isEnabled());
+    QCOMPARE(e->ComEncode->currentText(), QStringLiteral("None"));
+    s.key(Qt::Key_Tab);
+    QCOMPARE(recordHex(s.program, 2), QStringLiteral("00 25 51 14 FF FF FF FF 9E 02 FF FF 3B CF B1 FB"));
+    QCOMPARE(s.cell(2, 2), QString());
+    QCOMPARE(s.cell(2, 4), QStringLiteral("None"));
+    s.clickOn(e->txtTxFreq);
+    s.type(QStringLiteral("1"));
+    QVERIFY(e->ComEncode->isEnabled());
+}
+
+void ChannelEditFormTest::typedTone_data()
+{
+    QTest::addColumn<bool>("decode");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("tone");
+    QTest::addColumn<QString>("bytes");
+    QTest::newRow("8") << true << "8" << "67.0" << "9E 02";
+    QTest::newRow("300") << true << "300" << "254.1" << "ED 09";
+    QTest::newRow("254.15") << false << "254.15" << "254.1" << "ED 09";
+    QTest::newRow("100.37") << true << "100.37" << "100.3" << "EB 03";
+    QTest::newRow("lone d") << false << "d" << "D000N" << "00 28";
+    QTest::newRow("D23") << true << "D23" << "D230N" << "98 28";
+    QTest::newRow("D9") << true << "D9" << "D700N" << "C0 29";
+    QTest::newRow("D0234 keeps five") << true << "D0234" << "D023N" << "13 28";
+    QTest::newRow("d023i") << false << "d023i" << "D023I" << "13 A8";
+    QTest::newRow("letters dropped") << true << "x7a1" << "71.0" << "C6 02";
+    QTest::newRow("emptied") << true << "" << "None" << "FF FF";
+}
+
+void ChannelEditFormTest::typedTone()
+{
+    QFETCH(bool, decode);
+    QFETCH(QString, typed);
+    QFETCH(QString, tone);
+    QFETCH(QString, bytes);
+    EditorSession s;
+    s.loadSample();
+    ChannelEditForm *e = s.open(2);
+    QComboBox *field = decode ? e->ComDecode : e->ComEncode;
+    s.focusOn(field);
+    field->lineEdit()->selectAll();
+    s.key(Qt::Key_Backspace);
+    s.type(typed);
+    s.key(Qt::Key_Tab);
+    QCOMPARE(field->currentText(), tone);
+    QCOMPARE(s.cell(2, decode ? 3 : 4), tone);
+    const int offset = decode ? rec::RxToneCode : rec::TxToneCode;
+    QCOMPARE(QString::fromLatin1(s.program.image.bytes(ChannelAddress(2) + offset, 2).toHex(' ').toUpper()), bytes);
+}
+
+void ChannelEditFormTest::outOfRange()
+{
+    EditorSession s;
+    s.loadSample();
+    ChannelEditForm *e = s.open(2);
+    s.clickOn(e->txtRxFreq);
+    s.type(QStringLiteral("600"));
+    DialogAnswerer answerer;
+    answerer.message(QMessageBox::Ok);
+    s.key(Qt::Key_Tab);
+    QVERIFY(answerer.waitDone());
+    QCOMPARE(answerer.seen.size(), 1);
+    QCOMPARE(answerer.seen[0].title, QStringLiteral("Caution"));
+    QCOMPARE(answerer.seen[0].text, QStringLiteral("Frequency is out of range."));
+    QCOMPARE(e->txtRxFreq->text(), QStringLiteral("550.00000"));
+    QCOMPARE(recordHex(s.program, 2).left(11), QStringLiteral("00 00 00 55"));
+}
+
+void ChannelEditFormTest::channelNumber_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QStringList>("keys");  // "all" selects the whole text; other words name keys
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Delete gives 1") << 5 << QStringList{"all", "Delete"} << "1";
+    QTest::newRow("0 gives 1") << 5 << QStringList{"all", "0"} << "1";
+    QTest::newRow("17 gives 16") << 5 << QStringList{"all", "1", "7"} << "16";
+    QTest::newRow("99 gives 16") << 5 << QStringList{"all", "9", "9"} << "16";
+    QTest::newRow("third digit refused") << 12 << QStringList{"End", "3"} << "12";
+    QTest::newRow("Backspace refused") << 12 << QStringList{"End", "Backspace"} << "12";
+    QTest::newRow("letter refused") << 3 << QStringList{"End", "a"} << "3";
+    QTest::newRow("second digit") << 1 << QStringList{"End", "4"} << "14";
+    QTest::newRow("Up from 5") << 5 << QStringList{"Up"} << "6";
+    QTest::newRow("Up wraps 16 to 1") << 16 << QStringList{"Up"} << "1";
+    QTest::newRow("Down wraps 1 to 16") << 1 << QStringList{"Down"} << "16";
+    QTest::newRow("up button wraps") << 16 << QStringList{"button up"} << "1";
+    QTest::newRow("down button wraps") << 1 << QStringList{"button down"} << "16";
+    QTest::newRow("pasted 05") << 3 << QStringList{"all", "paste 05"} << "5";
+    QTest::newRow("pasted text") << 3 << QStringList{"all", "paste x"} << "1";
+}
+
+void ChannelEditFormTest::channelNumber()
+{
+    QFETCH(int, start);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, text);
+    EditorSession s;
+    s.loadSample();
+    ChannelEditForm *e = s.open(start);
+    QCOMPARE(s.focus(), static_cast<QWidget *>(e->txtChannel));
+    for (const QString &k : keys) {
+        if (k == QLatin1String("all"))
+            e->txtChannel->selectAll();
+        else if (k == QLatin1String("Delete"))
+            s.key(Qt::Key_Delete);
+        else if (k == QLatin1String("End"))
+            s.key(Qt::Key_End);
+        else if (k == QLatin1String("Backspace"))
+            s.key(Qt::Key_Backspace);
+        else if (k == QLatin1String("Up"))
+            s.key(Qt::Key_Up);
+        else if (k == QLatin1String("Down"))
+            s.key(Qt::Key_Down);
+        else if (k == QLatin1String("button up"))
+            QTest::mouseClick(e->UpDown1->upButton(), Qt::LeftButton);
+        else if (k == QLatin1String("button down"))
+            QTest::mouseClick(e->UpDown1->downButton(), Qt::LeftButton);
+        else if (k.startsWith(QLatin1String("paste ")))
+            e->txtChannel->insert(k.mid(6));  // as a paste puts it in
+        else
+            s.type(k);
+    }
+    QCOMPARE(e->txtChannel->text(), text);
+    const int n = text.toInt();
+    QCOMPARE(e->channel(), n);
+    QCOMPARE(e->UpDown1->value(), n);
+    // The channel shown, and the captions of the channel list and entry 0.
+    QCOMPARE(e->txtRxFreq->text(), s.cell(n, 1));
+    QCOMPARE(s.list->windowTitle(), ChannelListCaption(false, n));
+    QCOMPARE(s.form->MnuWindowSub[0]->text(), ChannelListCaption(false, n));
+}
+
+void ChannelEditFormTest::followsGrid()
+{
+    EditorSession s(false, 1);
+    s.loadSample();
+    ChannelEditForm *e = s.open(2);
+    s.goTo(5, 3);
+    QCOMPARE(e->channel(), 5);
+    QCOMPARE(e->txtRxFreq->text(), QStringLiteral("146.00000"));
+    // Moving along the row does not show the channel again.
+    e->ComDecode->setEditText(QStringLiteral("mark"));
+    s.goTo(5, 6);
+    QCOMPARE(e->ComDecode->currentText(), QStringLiteral("mark"));
+    s.goTo(5, 3);
+    s.goTo(2, 3);
+    s.goTo(5, 3);
+    QCOMPARE(e->ComDecode->currentText(), QStringLiteral("None"));
+
+    // Edits in the grid show in the editor.
+    s.goTo(5, 2);
+    s.type(QStringLiteral("146.5"));
+    s.key(Qt::Key_Return);
+    QCOMPARE(e->txtTxFreq->text(), QStringLiteral("146.50000"));
+    QVERIFY(e->ComEncode->isEnabled());
+    s.goTo(5, 5);
+    s.key(Qt::Key_Return);
+    s.key(Qt::Key_Up);  // High
+    s.key(Qt::Key_Escape);
+    QCOMPARE(e->ComTxPower->currentText(), QStringLiteral("High"));
+    s.program.QuorlinkOwnIDInvalid = true;
+    s.goTo(5, 9);
+    s.key(Qt::Key_Return);
+    s.key(Qt::Key_Down);  // Own
+    QCOMPARE(e->ComPTTID->currentText(), QStringLiteral("Own"));
+    QVERIFY(!s.program.QuorlinkOwnIDInvalid);
+    s.key(Qt::Key_Escape);  // on to the next row, which the editor follows
+    QCOMPARE(e->channel(), 6);
+    // A new channel typed into the grid, and a channel emptied there.
+    s.goTo(9, 1);
+    QCOMPARE(e->channel(), 9);
+    QVERIFY(!e->txtTxFreq->isEnabled());
+    s.type(QStringLiteral("150"));
+    s.key(Qt::Key_Return);
+    QCOMPARE(e->txtRxFreq->text(), QStringLiteral("150.00000"));
+    QVERIFY(e->txtTxFreq->isEnabled());
+    QCOMPARE(e->ComTxPower->currentText(), QStringLiteral("High"));
+    s.goTo(9, 1);
+    s.key(Qt::Key_Return);
+    s.key(Qt::Key_Backspace);
+    s.key(Qt::Key_Return);
+    QCOMPARE(e->txtRxFreq->text(), QString());
+    QVERIFY(!e->txtTxFreq->isEnabled());
+}
+
+void ChannelEditFormTest::closeStoresAndHides_data()
+{
+    QTest::addColumn<bool>("mnemonic");
+    QTest::newRow("mouse") << false;
+    QTest::newRow("pressed without leaving the field") << true;
+}
+
+void ChannelEditFormTest::closeStoresAndHides()
+{
+    QFETCH(bool, mnemonic);
+    EditorSession s;
+    s.loadSample();
+    ChannelEditForm *e = s.open(2);
+    s.clickOn(e->txtRxFreq);
+    e->txtRxFreq->selectAll();
+    s.type(QStringLiteral("146.1"));
+    if (mnemonic)
+        e->CmdOK->click();  // as its access key does: the focus stays in the field
+    else
+        QTest::mouseClick(e->CmdOK, Qt::LeftButton);
+    QCOMPARE(recordHex(s.program, 2), QStringLiteral("00 00 61 14 00 25 51 14 9E 02 13 28 3B CF B1 FB"));
+    QCOMPARE(s.cell(2, 1), QStringLiteral("146.10000"));
+    QVERIFY(!s.editorWindow()->isVisible());
+    QVERIFY(!s.program.ChannelEditFormOpen());
+    QVERIFY(!s.form->MnuWindowSub[SlotChannelEdit]->isVisible());
+    QCOMPARE(s.program.channelEditForm, e);  // hidden, still loaded
+    // The grid no longer drives the hidden editor.
+    s.goTo(5, 1);
+    QCOMPARE(e->channel(), 2);
+    // Channel Edit shows the same window on the selected channel.
+    QTest::mouseClick(s.list->cmdChannelEdit, Qt::LeftButton);
+    QCOMPARE(s.program.channelEditForm, e);
+    QVERIFY(s.editorWindow()->isVisible());
+    QCOMPARE(e->channel(), 5);
+    QCOMPARE(e->txtRxFreq->text(), QStringLiteral("146.00000"));
+    QVERIFY(s.form->MnuWindowSub[SlotChannelEdit]->isChecked());
+    QVERIFY(s.program.ChannelEditFormOpen());
+}
+
+void ChannelEditFormTest::listCloseUnloadsEditor()
+{
+    EditorSession s;
+    s.loadSample();
+    s.open(2);
+    QTest::mouseClick(s.list->cmdClose, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QVERIFY(!s.program.channelEditForm);
+    QVERIFY(!s.editorWindow());
+    QVERIFY(!s.program.ChannelEditFormOpen());
+    QVERIFY(!s.form->MnuWindowSub[SlotChannelEdit]->isVisible());
+    QVERIFY(!s.form->windowMenuVisible());
+    // Opened again: a fresh load on the selected channel.
+    s.form->MnuEditChannelInformation->trigger();
+    ChannelEditForm *e = s.open(5);
+    QVERIFY(e);
+    QCOMPARE(e->txtRxFreq->text(), QStringLiteral("146.00000"));
+    // Its own Close hides it; the list's Close then leaves it loaded.
+    QTest::mouseClick(e->CmdOK, Qt::LeftButton);
+    QTest::mouseClick(s.list->cmdClose, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(s.program.channelEditForm, e);
+}
+
+void ChannelEditFormTest::replacedDocumentGetsNothing()
+{
+    // A value typed but not yet accepted when the document is replaced (a
+    // read from the radio, the memory map) never reaches the new document.
+    EditorSession s;
+    s.loadSample();
+    ChannelEditForm *e = s.open(2);
+    s.clickOn(e->txtRxFreq);
+    e->txtRxFreq->selectAll();
+    s.type(QStringLiteral("150"));
+    RadioImage replaced = s.program.image;
+    putRecord(replaced, 2, kChannel5);
+    s.program.image = replaced;
+    s.list->LoadChannelGrid();
+    s.form->CloseAllEditors();
+    QCoreApplication::processEvents();
+    QVERIFY(!s.program.channelEditForm);
+    QVERIFY(s.program.image == replaced);
+}
+
+void ChannelEditFormTest::priorityBox()
+{
+    EditorSession s;
+    s.loadSample();
+    QList<int> shownInScanForm;
+    s.program.showScanPriorityChannel = [&shownInScanForm](int n) { shownInScanForm << n; };
+    s.program.SlotOpen[SlotScanInformation] = true;
+    s.program.PriorityFixed = true;
+    s.program.PriorityChannelInvalid = true;
+    ChannelEditForm *e = s.open(2);
+    QVERIFY(e->ChkPriorityChannel->isEnabled());
+    QVERIFY(!e->ChkPriorityChannel->isChecked());
+
+    // A tick makes the channel the priority channel, in the image too.
+    QTest::mouseClick(e->ChkPriorityChannel, Qt::LeftButton);
+    QCOMPARE(s.program.PriorityChannelNo, 2);
+    QVERIFY(!s.program.PriorityChannelInvalid);
+    QCOMPARE(int(s.program.image[addr::ScanPriorityChannel]), 2);
+    QCOMPARE(shownInScanForm, QList<int>({2}));
+
+    // Showing other channels only shows the box.
+    s.goTo(5, 1);
+    QVERIFY(e->ChkPriorityChannel->isEnabled());
+    QVERIFY(!e->ChkPriorityChannel->isChecked());
+    s.goTo(3, 1);
+    QVERIFY(!e->ChkPriorityChannel->isEnabled());
+    s.goTo(2, 1);
+    QVERIFY(e->ChkPriorityChannel->isChecked());
+    QCOMPARE(s.program.PriorityChannelNo, 2);
+    QVERIFY(!s.program.PriorityChannelInvalid);
+
+    // An untick leaves Fixed without a channel: the write check refuses.
+    QTest::mouseClick(e->ChkPriorityChannel, Qt::LeftButton);
+    QCOMPARE(s.program.PriorityChannelNo, 0);
+    QVERIFY(s.program.PriorityChannelInvalid);
+    QCOMPARE(int(s.program.image[addr::ScanPriorityChannel]), 0xFF);
+    QCOMPARE(shownInScanForm, QList<int>({2, 0}));
+
+    // The scan editor's side: the mode and the channel it accepts.
+    e->priorityChannelEntered(2);
+    QVERIFY(e->ChkPriorityChannel->isChecked());
+    QCOMPARE(s.program.PriorityChannelNo, 0);
+    s.program.PriorityFixed = false;
+    e->priorityModeChanged();
+    QVERIFY(!e->ChkPriorityChannel->isEnabled());
+    s.goTo(5, 1);
+    QVERIFY(!e->ChkPriorityChannel->isEnabled());
+}
+
+void ChannelEditFormTest::pttIdFocusWritesNothing_data()
+{
+    QTest::addColumn<int>("typeAtOpen");
+    QTest::addColumn<int>("typeAtFocus");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("itemsAfter");
+    QTest::addColumn<int>("index");
+    QTest::newRow("DTMF, empty list shows Off") << 0xFF << 0 << 0xB0 << QStringList{"Off", "On"} << 0;
+    QTest::newRow("DTMF, empty list shows On") << 0xFF << 0 << 0xB1 << QStringList{"Off", "On"} << 1;
+    QTest::newRow("Quorlink fleet list 4") << 1 << 1 << 0xB5
+        << QStringList{"Off", "Own", "Fleet List 1", "Fleet List 2", "Fleet List 3", "Fleet List 4", "Fleet List 5",
+                       "Fleet List 6", "Fleet List 7", "Fleet List 8"}
+        << 5;
+    QTest::newRow("no PTT ID type") << 0xFF << 0xFF << 0xB1 << QStringList{} << -1;
+}
+
+void ChannelEditFormTest::pttIdFocusWritesNothing()
+{
+    QFETCH(int, typeAtOpen);
+    QFETCH(int, typeAtFocus);
+    QFETCH(int, code);
+    QFETCH(QStringList, itemsAfter);
+    QFETCH(int, index);
+    EditorSession s(false, typeAtOpen);
+    s.loadSample();
+    s.program.image[ChannelAddress(2) + rec::PTTIDCode] = uint8_t(code);
+    s.list->LoadChannelGrid();
+    ChannelEditForm *e = s.open(2);
+    s.program.QuorlinkOwnIDInvalid = true;
+    s.program.image[addr::PTTIDType] = uint8_t(typeAtFocus);
+    const RadioImage before = s.program.image;
+    s.focusOn(e->ComPTTID);
+    QCOMPARE(items(e->ComPTTID), itemsAfter);
+    QCOMPARE(e->ComPTTID->currentIndex(), index);
+    QVERIFY(s.program.image == before);
+    QCOMPARE(s.program.QuorlinkOwnIDInvalid, typeAtFocus != 1);
+    s.key(Qt::Key_Tab);
+    QVERIFY(s.program.image == before);
+}
+
+void ChannelEditFormTest::pttIdTypeChange()
+{
+    EditorSession s;
+    s.loadSample();
+    s.program.image[ChannelAddress(2) + rec::PTTIDCode] = 0xB3;  // fleet list 2 under Quorlink
+    ChannelEditForm *e = s.open(2);
+    QCOMPARE(e->ComPTTID->currentText(), QStringLiteral("On"));
+    // The optional-features editor changes the type while the editor is open.
+    s.program.image[addr::PTTIDType] = 1;
+    e->pttIdTypeChanged();
+    QCOMPARE(e->ComPTTID->count(), 10);
+    QCOMPARE(e->ComPTTID->currentText(), QStringLiteral("Fleet List 2"));
+    // ... and back to DTMF while it is hidden: the next opening shows the
+    // DTMF list.
+    QTest::mouseClick(e->CmdOK, Qt::LeftButton);
+    s.program.image[addr::PTTIDType] = 0;
+    s.list->LoadChannelGrid();
+    s.open(2);
+    QCOMPARE(items(e->ComPTTID), QStringList({"Off", "On"}));
+    QCOMPARE(e->ComPTTID->currentText(), QStringLiteral("On"));
+}
+
+void ChannelEditFormTest::noContextMenu()
+{
+    EditorSession s;
+    s.loadSample();
+    ChannelEditForm *e = s.open(2);
+    for (QLineEdit *field : {e->txtChannel, e->txtRxFreq, e->txtTxFreq}) {
+        QCOMPARE(field->contextMenuPolicy(), Qt::NoContextMenu);
+        // Should a menu open after all, the test is not left waiting on it.
+        QTimer::singleShot(200, [] {
+            if (QWidget *popup = QApplication::activePopupWidget())
+                popup->close();
+        });
+        QMenu *shown = nullptr;
+        QTimer::singleShot(50, [&shown] { shown = qobject_cast<QMenu *>(QApplication::activePopupWidget()); });
+        const QPoint at = field->rect().center();
+        QTest::mouseClick(field, Qt::RightButton, Qt::NoModifier, at);
+        QContextMenuEvent request(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+        QApplication::sendEvent(field, &request);
+        QTest::qWait(100);
+        QVERIFY2(!shown, qPrintable(field->objectName()));
+        // The left button works as ever.
+        QTest::mouseClick(field, Qt::LeftButton);
+        QCOMPARE(s.focus(), static_cast<QWidget *>(field));
     }
 }
 
