@@ -16,6 +16,7 @@
 #include "channels/ChannelEditLists.h"
 #include "channels/ChannelForm.h"
 #include "channels/ChannelListCaption.h"
+#include "channels/ChannelWords.h"
 #include "channels/FrequencyEntryWarning.h"
 #include "channels/FrequencyRule.h"
 #include "channels/ToneList.h"
@@ -34,17 +35,7 @@ enum Column { RxFreq = 1, TxFreq, RxTone, TxTone, TxPower, Bandwidth, ScanAdd, O
 
 // String ids.
 constexpr int kCaptionId = 1048;
-constexpr int kNoneId = 1077;
-constexpr int kYesId = 1088;
-constexpr int kNoId = 1092;
-constexpr int kHighId = 1090;
-constexpr int kLowId = 1091;
-constexpr int kWideId = 1086;
-constexpr int kNarrowId = 1087;
-constexpr int kCarrierId = 1079;
-constexpr int kOffId = 1085;
-constexpr int kDtmfId = 1901;
-constexpr int kQuorlinkId = 1902;
+constexpr int kHelpContextId = 4110;
 
 // Layout in twips: three columns of four fields, each under its caption,
 // then the check boxes and the buttons.
@@ -100,10 +91,10 @@ ChannelEditForm::ChannelEditForm(Program &program, QWidget *parent)
     FillEditorToneCombo(ComDecode);
     FillEditorToneCombo(ComEncode);
     setItems(ComSelSignal, OptionalSignallingItems(program_.UseChinese));
-    setItems(ComSPMute, {word(kCarrierId)});
+    setItems(ComSPMute, {word(sid::Carrier)});
     setItems(ComTxPower, TxPowerItems(program_.UseChinese));
     setItems(ComWideNarrow, BandwidthItems(program_.UseChinese));
-    setItems(ComBusyLock, {word(kOffId), word(kCarrierId)});
+    setItems(ComBusyLock, {word(sid::Off), word(sid::Carrier)});
     fillPttIdList(pttIdType());
     setItems(ComAutoDial, AutodialItems());
 
@@ -216,10 +207,10 @@ void ChannelEditForm::buildControls()
     cmdHelp = new QPushButton(Picture1);
     cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     cmdHelp->setGeometry(twipsRect(3600, kButtonTop, 1150, 372));
-    for (QPushButton *b : {CmdOK, cmdHelp}) {
+    for (QPushButton *b : {CmdOK, cmdHelp})
         b->setAutoDefault(false);
-        b->setProperty("helpContextId", 4110);
-    }
+    // F1 anywhere in the window opens its help page.
+    setProperty("helpContextId", kHelpContextId);
 
     // Until a channel is shown, every field but the channel number and the
     // receive frequency is blank and disabled.
@@ -341,7 +332,7 @@ void ChannelEditForm::setRecordByte(int offset, uint8_t value)
 
 QString ChannelEditForm::word(int id) const { return program_.LoadLangString(id); }
 
-QString ChannelEditForm::noneWord() const { return word(kNoneId); }
+QString ChannelEditForm::noneWord() const { return word(sid::None); }
 
 int ChannelEditForm::pttIdType() const { return program_.image.at(addr::PTTIDType); }
 
@@ -459,29 +450,29 @@ void ChannelEditForm::showChannel(int n)
     const QString power = cell(TxPower);
     if (power.isEmpty())
         select(ComTxPower, -1);
-    else if (power == word(kHighId))
+    else if (power == word(sid::High))
         select(ComTxPower, 0);
-    else if (power == word(kLowId))
+    else if (power == word(sid::Low))
         select(ComTxPower, 1);
 
     const QString bandwidth = cell(Bandwidth);
     if (bandwidth.isEmpty())
         select(ComWideNarrow, -1);
-    else if (bandwidth == word(kWideId))
+    else if (bandwidth == word(sid::Wide))
         select(ComWideNarrow, 1);
-    else if (bandwidth == word(kNarrowId))
+    else if (bandwidth == word(sid::Narrow))
         select(ComWideNarrow, 0);
 
-    setTick(ChkScanAdd, cell(ScanAdd) == word(kYesId));
+    setTick(ChkScanAdd, cell(ScanAdd) == word(sid::Yes));
 
     const QString signalling = cell(OptSignal);
     if (signalling.isEmpty())
         select(ComSelSignal, -1);
     else if (signalling == noneWord())
         select(ComSelSignal, 0);
-    else if (signalling == word(kDtmfId))
+    else if (signalling == word(sid::Dtmf))
         select(ComSelSignal, 1);
-    else if (signalling == word(kQuorlinkId))
+    else if (signalling == word(sid::Quorlink))
         select(ComSelSignal, 2);
 
     const int type = pttIdType();
@@ -627,13 +618,13 @@ void ChannelEditForm::applyNewChannelDefaults()
     if (ComTxPower->currentText().isEmpty())
         select(ComTxPower, 0);
     if (ComSPMute->count() == 0)
-        ComSPMute->addItem(word(kCarrierId));
+        ComSPMute->addItem(word(sid::Carrier));
     if (ComSPMute->currentText().isEmpty() && fresh)
         select(ComSPMute, 0);
     if (ComWideNarrow->currentText().isEmpty())
         select(ComWideNarrow, 1);
     if (ComBusyLock->count() == 0)
-        ComBusyLock->addItems({word(kOffId), word(kCarrierId)});
+        ComBusyLock->addItems({word(sid::Off), word(sid::Carrier)});
     if (ComBusyLock->currentText().isEmpty() && fresh)
         select(ComBusyLock, 0);
     if (ComPTTID->currentText().isEmpty()) {
@@ -709,24 +700,36 @@ void ChannelEditForm::toneField_Validate(QComboBox *field)
 
 void ChannelEditForm::runPickHandler(QComboBox *l)
 {
-    if (l == ComDecode)
-        ComDecode_Click();
-    else if (l == ComEncode)
-        ComEncode_Click();
-    else if (l == ComSelSignal)
+    if (l == ComDecode) {
+        rebuildSignalOptionLists();
+        SelectSignalOptions();
+        showPickInGrid(ComDecode, &ChannelTextRecord::ChRxToneText, RxTone);
+    } else if (l == ComEncode) {
+        showPickInGrid(ComEncode, &ChannelTextRecord::ChTxToneText, TxTone);
+    } else if (l == ComSelSignal) {
         ComSelSignal_Click();
-    else if (l == ComSPMute)
+    } else if (l == ComSPMute) {
         ComSPMute_Click();
-    else if (l == ComBusyLock)
+    } else if (l == ComBusyLock) {
         ComBusyLock_Click();
-    else if (l == ComTxPower)
-        ComTxPower_Click();
-    else if (l == ComWideNarrow)
-        ComWideNarrow_Click();
-    else if (l == ComPTTID)
-        ComPTTID_Click();
-    else if (l == ComAutoDial)
+    } else if (l == ComTxPower) {
+        showPickInGrid(ComTxPower, &ChannelTextRecord::ChTxPowerText, TxPower);
+    } else if (l == ComWideNarrow) {
+        showPickInGrid(ComWideNarrow, &ChannelTextRecord::ChBandwidthText, Bandwidth);
+    } else if (l == ComPTTID) {
+        showPickInGrid(ComPTTID, &ChannelTextRecord::ChPTTIDText, PttId);
+    } else if (l == ComAutoDial) {
         ComAutoDial_Click(true);
+    }
+}
+
+void ChannelEditForm::showPickInGrid(QComboBox *l, QString ChannelTextRecord::*field, int column)
+{
+    const QString text = l->currentText();
+    if (!text.isEmpty()) {
+        texts().*field = text;
+        setCell(column, text);
+    }
 }
 
 void ChannelEditForm::userPick(QComboBox *l)
@@ -737,26 +740,6 @@ void ChannelEditForm::userPick(QComboBox *l)
     if (l == ComDecode || l == ComEncode || l == ComSelSignal || l == ComTxPower || l == ComWideNarrow ||
         l == ComPTTID)
         CommitEditedChannel();
-}
-
-void ChannelEditForm::ComDecode_Click()
-{
-    rebuildSignalOptionLists();
-    SelectSignalOptions();
-    const QString text = ComDecode->currentText();
-    if (!text.isEmpty()) {
-        texts().ChRxToneText = text;
-        setCell(RxTone, text);
-    }
-}
-
-void ChannelEditForm::ComEncode_Click()
-{
-    const QString text = ComEncode->currentText();
-    if (!text.isEmpty()) {
-        texts().ChTxToneText = text;
-        setCell(TxTone, text);
-    }
 }
 
 void ChannelEditForm::ComSelSignal_Click()
@@ -797,45 +780,22 @@ void ChannelEditForm::SelectSignalOptions()
 
 void ChannelEditForm::ComSPMute_Click()
 {
-    const int index = ComSPMute->currentIndex();
-    if (index >= 0 && rowHasFrequency())
-        setRecordByte(rec::SignalFlags, WithSpUnmuteIndex(recordByte(rec::SignalFlags), index));
-    texts().ChSpUnmuteText = ComSPMute->currentText();
+    storeSignalOption(ComSPMute, WithSpUnmuteIndex, &ChannelTextRecord::ChSpUnmuteText);
 }
 
 void ChannelEditForm::ComBusyLock_Click()
 {
-    const int index = ComBusyLock->currentIndex();
+    storeSignalOption(ComBusyLock, WithBusyLockoutIndex, &ChannelTextRecord::ChBusyLockoutText);
+}
+
+void ChannelEditForm::storeSignalOption(QComboBox *l, uint8_t (*withIndex)(uint8_t, int),
+                                        QString ChannelTextRecord::*field)
+{
+    // The item's index is the stored value; no item leaves the bits alone.
+    const int index = l->currentIndex();
     if (index >= 0 && rowHasFrequency())
-        setRecordByte(rec::SignalFlags, WithBusyLockoutIndex(recordByte(rec::SignalFlags), index));
-    texts().ChBusyLockoutText = ComBusyLock->currentText();
-}
-
-void ChannelEditForm::ComTxPower_Click()
-{
-    const QString text = ComTxPower->currentText();
-    if (!text.isEmpty()) {
-        texts().ChTxPowerText = text;
-        setCell(TxPower, text);
-    }
-}
-
-void ChannelEditForm::ComWideNarrow_Click()
-{
-    const QString text = ComWideNarrow->currentText();
-    if (!text.isEmpty()) {
-        texts().ChBandwidthText = text;
-        setCell(Bandwidth, text);
-    }
-}
-
-void ChannelEditForm::ComPTTID_Click()
-{
-    const QString text = ComPTTID->currentText();
-    if (!text.isEmpty()) {
-        texts().ChPTTIDText = text;
-        setCell(PttId, text);
-    }
+        setRecordByte(rec::SignalFlags, withIndex(recordByte(rec::SignalFlags), index));
+    texts().*field = l->currentText();
 }
 
 void ChannelEditForm::ComAutoDial_Click(bool takeText)
@@ -910,7 +870,7 @@ void ChannelEditForm::ChkScanAdd_Click()
         return;
     const bool on = ChkScanAdd->isChecked();
     SetScanAddBit(program_.image, channel(), on);
-    setCell(ScanAdd, word(on ? kYesId : kNoId));
+    setCell(ScanAdd, word(on ? sid::Yes : sid::No));
 }
 
 void ChannelEditForm::ChkPriorityChannel_Click(bool ticked)
@@ -970,7 +930,7 @@ void ChannelEditForm::CommitEditedChannel()
     t.ChAutodialText = ComAutoDial->currentText();
     t.ChCompander = ChkYaKuo->isChecked();
     t.ChBeatShift = ChkShift->isChecked();
-    t.ChScanAddText = word(ChkScanAdd->isChecked() ? kYesId : kNoId);
+    t.ChScanAddText = word(ChkScanAdd->isChecked() ? sid::Yes : sid::No);
 
     // The SP-unmute and busy-lockout items shown are the channel's, also for
     // a channel created here (whose record held no such bits yet).

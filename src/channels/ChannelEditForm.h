@@ -124,14 +124,14 @@ private:
     // stores the channel.
     void runPickHandler(QComboBox *list);
     void userPick(QComboBox *list);
-    void ComDecode_Click();
-    void ComEncode_Click();
+    // The decode, encode, TX power, bandwidth and PTT ID picks: the text
+    // record and the channel's grid cell take the list's text (an empty text
+    // changes nothing).
+    void showPickInGrid(QComboBox *list, QString ChannelTextRecord::*field, int column);
     void ComSelSignal_Click();
     void ComSPMute_Click();
     void ComBusyLock_Click();
-    void ComTxPower_Click();
-    void ComWideNarrow_Click();
-    void ComPTTID_Click();
+    void storeSignalOption(QComboBox *list, uint8_t (*withIndex)(uint8_t, int), QString ChannelTextRecord::*field);
     void ComAutoDial_Click(bool takeText);
     void ComPTTID_GotFocus();
     void rebuildSignalOptionLists();

@@ -1,32 +1,11 @@
 #include "channels/ChannelEditLists.h"
 
+#include "channels/ChannelWords.h"
 #include "resources/StringTable.h"
 
 namespace vq {
 
 namespace {
-
-// String ids (Chinese id; English is id + 1000).
-constexpr int kNone = 1077;
-constexpr int kCarrier = 1079;
-constexpr int kCarrierPlusOptSig = 1080;
-constexpr int kCarrierOrOptSig = 1081;
-constexpr int kToneTimesOptSig = 1082;
-constexpr int kToneOrOptSig = 1083;
-constexpr int kOptionSignalling = 1084;
-constexpr int kOff = 1085;
-constexpr int kWide = 1086;
-constexpr int kNarrow = 1087;
-constexpr int kYes = 1088;
-constexpr int kOn = 1089;
-constexpr int kHigh = 1090;
-constexpr int kLow = 1091;
-constexpr int kNo = 1092;
-constexpr int kFleetList = 1177;
-constexpr int kOwn = 1253;
-constexpr int kQtDqt = 1900;
-constexpr int kDtmf = 1901;
-constexpr int kQuorlink = 1902;
 
 constexpr int kFleetEntries = 8;
 
@@ -42,10 +21,10 @@ int ClampedItem(int index, int itemCount) { return index < itemCount ? index : 0
 
 }  // namespace
 
-QStringList OptionalSignallingItems(bool chinese) { return Words({kNone, kDtmf, kQuorlink}, chinese); }
-QStringList TxPowerItems(bool chinese) { return Words({kHigh, kLow}, chinese); }
-QStringList BandwidthItems(bool chinese) { return Words({kNarrow, kWide}, chinese); }
-QStringList ScanAddItems(bool chinese) { return Words({kYes, kNo}, chinese); }
+QStringList OptionalSignallingItems(bool chinese) { return Words({sid::None, sid::Dtmf, sid::Quorlink}, chinese); }
+QStringList TxPowerItems(bool chinese) { return Words({sid::High, sid::Low}, chinese); }
+QStringList BandwidthItems(bool chinese) { return Words({sid::Narrow, sid::Wide}, chinese); }
+QStringList ScanAddItems(bool chinese) { return Words({sid::Yes, sid::No}, chinese); }
 
 QStringList AutodialItems()
 {
@@ -58,12 +37,12 @@ QStringList AutodialItems()
 QStringList PttIdItems(int pttType, bool chinese)
 {
     if (pttType == kPttTypeDtmf)
-        return Words({kOff, kOn}, chinese);
+        return Words({sid::Off, sid::On}, chinese);
     if (pttType != kPttTypeQuorlink)
         return {};
-    QStringList list = Words({kOff, kOwn}, chinese);
+    QStringList list = Words({sid::Off, sid::Own}, chinese);
     for (int n = 1; n <= kFleetEntries; ++n)
-        list << LoadLangString(kFleetList, chinese) + QLatin1Char(' ') + QString::number(n);
+        list << LoadLangString(sid::FleetList, chinese) + QLatin1Char(' ') + QString::number(n);
     return list;
 }
 
@@ -76,19 +55,19 @@ SignalConditions SignalConditionsOf(const QString &decodeText, const QString &op
 QStringList SpUnmuteItems(SignalConditions c, bool chinese)
 {
     if (c.decodeTone)
-        return c.optionalSignalling ? Words({kQtDqt, kToneTimesOptSig, kToneOrOptSig}, chinese)
-                                    : Words({kQtDqt}, chinese);
-    return c.optionalSignalling ? Words({kCarrier, kCarrierPlusOptSig, kCarrierOrOptSig}, chinese)
-                                : Words({kCarrier}, chinese);
+        return c.optionalSignalling ? Words({sid::QtDqt, sid::ToneTimesOptSig, sid::ToneOrOptSig}, chinese)
+                                    : Words({sid::QtDqt}, chinese);
+    return c.optionalSignalling ? Words({sid::Carrier, sid::CarrierPlusOptSig, sid::CarrierOrOptSig}, chinese)
+                                : Words({sid::Carrier}, chinese);
 }
 
 QStringList BusyLockoutItems(SignalConditions c, bool chinese)
 {
-    QStringList list = Words({kOff, kCarrier}, chinese);
+    QStringList list = Words({sid::Off, sid::Carrier}, chinese);
     if (c.decodeTone)
-        list << LoadLangString(kQtDqt, chinese);
+        list << LoadLangString(sid::QtDqt, chinese);
     if (c.optionalSignalling)
-        list << LoadLangString(kOptionSignalling, chinese);
+        list << LoadLangString(sid::OptionSignalling, chinese);
     return list;
 }
 
@@ -119,12 +98,12 @@ uint8_t WithBusyLockoutIndex(uint8_t signalFlags, int index)
 int PttIdIndexOfText(int pttType, const QString &text, bool chinese)
 {
     if (pttType == kPttTypeDtmf)
-        return text == LoadLangString(kOn, chinese) ? 1 : 0;
+        return text == LoadLangString(sid::On, chinese) ? 1 : 0;
     if (pttType != kPttTypeQuorlink)
         return -1;
-    if (text == LoadLangString(kOwn, chinese))
+    if (text == LoadLangString(sid::Own, chinese))
         return 1;
-    if (text.startsWith(LoadLangString(kFleetList, chinese)) && !text.isEmpty()) {
+    if (text.startsWith(LoadLangString(sid::FleetList, chinese)) && !text.isEmpty()) {
         const int k = text.back().digitValue();
         if (k >= 1 && k <= kFleetEntries)
             return k + 1;

@@ -13,6 +13,7 @@
 #include "channels/ChannelEditForm.h"
 #include "channels/ChannelEditLists.h"
 #include "channels/ChannelListCaption.h"
+#include "channels/ChannelWords.h"
 #include "channels/FrequencyEntryWarning.h"
 #include "channels/FrequencyRule.h"
 #include "channels/ToneList.h"
@@ -44,7 +45,6 @@ constexpr int kCloseId = 1075;
 constexpr int kHelpId = 1076;
 constexpr int kChannelEditId = 1059;
 constexpr int kFreeAreaId = 1078;
-constexpr int kNoneId = 1077;
 
 bool IsFrequencyColumn(int column) { return column == RxFreq || column == TxFreq; }
 bool IsToneColumn(int column) { return column == RxTone || column == TxTone; }
@@ -612,7 +612,7 @@ void ChannelForm::txtInputBox_Validate()
     } else if (program_.CurrentColumn == TxFreq) {
         if (typed.isEmpty()) {
             channelText_.ChTxFreqText.clear();
-            channelText_.ChTxToneText = word(kNoneId);
+            channelText_.ChTxToneText = word(sid::None);
         } else {
             channelText_.ChTxFreqText = NormalizeFrequencyEntry(this, program_, typed, kCautionTitle).text;
         }
@@ -682,7 +682,7 @@ void ChannelForm::comInputStep_Click(const QString &value)
     switch (program_.CurrentColumn) {
     case RxTone: channelText_.ChRxToneText = value; break;
     case TxTone:
-        channelText_.ChTxToneText = channelText_.ChTxFreqText.isEmpty() ? word(kNoneId) : value;
+        channelText_.ChTxToneText = channelText_.ChTxFreqText.isEmpty() ? word(sid::None) : value;
         break;
     case TxPower: channelText_.ChTxPowerText = value; break;
     case Bandwidth: channelText_.ChBandwidthText = value; break;
@@ -703,7 +703,7 @@ void ChannelForm::comInputStep_Validate()
     const int column = program_.CurrentColumn;
     if (!IsToneColumn(column))
         return;
-    const QString tone = NormalizeTypedTone(comInputStep->currentText(), word(kNoneId));
+    const QString tone = NormalizeTypedTone(comInputStep->currentText(), word(sid::None));
     ChannelGrid->setTextMatrix(program_.CurrentChannel, column, tone);
     (column == RxTone ? channelText_.ChRxToneText : channelText_.ChTxToneText) = tone;
     storeEditedRow();

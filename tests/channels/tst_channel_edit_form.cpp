@@ -20,6 +20,7 @@
 #include "channels/ChannelEditForm.h"
 #include "channels/ChannelListCaption.h"
 #include "shell/Document.h"
+#include "platform/HelpViewer.h"
 #include "shell/HelpTopics.h"
 #include "support/DialogAnswerer.h"
 #include "ChannelSession.h"
@@ -115,6 +116,9 @@ private Q_SLOTS:
     void closeStoresAndHides_data();
     void closeStoresAndHides();
     void listCloseUnloadsEditor();
+    void closeBoxUnloads();
+    void help_data();
+    void help();
     void replacedDocumentGetsNothing();
     void priorityBox();
     void pttIdFocusWritesNothing_data();
@@ -770,6 +774,47 @@ void ChannelEditFormTest::listCloseUnloadsEditor()
     QTest::mouseClick(s.list->cmdClose, Qt::LeftButton);
     QCoreApplication::processEvents();
     QCOMPARE(s.program.channelEditForm, e);
+}
+
+void ChannelEditFormTest::closeBoxUnloads()
+{
+    EditorSession s;
+    s.loadSample();
+    ChannelEditForm *e = s.open(5);
+    s.clickOn(e->txtTxFreq);
+    s.type(QStringLiteral("146.5"));
+    s.editorWindow()->close();  // the close box, with the value still in the field
+    QCOMPARE(recordHex(s.program, 5).left(23), QStringLiteral("00 00 60 14 00 00 65 14"));
+    QTRY_VERIFY(!s.program.channelEditForm);
+    QVERIFY(!s.program.ChannelEditFormOpen());
+    QVERIFY(!s.form->MnuWindowSub[SlotChannelEdit]->isVisible());
+    QVERIFY(s.form->windowMenuVisible());  // the channel list is still open
+}
+
+void ChannelEditFormTest::help_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<bool>("byF1");
+    QTest::newRow("Help button, en") << false << false;
+    QTest::newRow("F1 in a field, zh") << true << true;
+}
+
+void ChannelEditFormTest::help()
+{
+    QFETCH(bool, chinese);
+    QFETCH(bool, byF1);
+    EditorSession s(chinese);
+    s.loadSample();
+    ChannelEditForm *e = s.open(2);
+    if (byF1) {
+        s.clickOn(e->ComBusyLock);
+        s.key(Qt::Key_Escape);  // closes the list the click opened
+        s.key(Qt::Key_F1);
+    } else {
+        s.clickOn(e->cmdHelp);
+    }
+    QVERIFY(HelpViewer::instance());
+    QCOMPARE(HelpViewer::instance()->currentPage(), HelpResourcePath(chinese, QStringLiteral("chedit")));
 }
 
 void ChannelEditFormTest::replacedDocumentGetsNothing()
