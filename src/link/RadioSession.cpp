@@ -117,8 +117,12 @@ void RadioSession::start()
     p.LinkStep = 1;
     if (!RadioInfoMode)
         p.LinkCounter = 1;
-    if (openForStart())
+    // The port is set up and closed again: nothing the radio sends before
+    // the first frame is taken for its answer. The send side opens it.
+    if (openForStart()) {
+        host_->closePort();
         host_->armSendTimer(kRadioSessionStartMs);
+    }
 }
 
 void RadioSession::onSendTick()

@@ -338,6 +338,11 @@ void TransferSession::onTimeout()
 {
     if (!running_ || prompting_ || pausing_)
         return;
+    if (TransferFinished) {
+        // Only a declined model check waits here: the dialog closes now.
+        finish(LinkOutcome::Declined);
+        return;
+    }
     host_->stopTimeout();
     host_->stopSendTimer();
     after_ = After::ShowLinkError;
@@ -361,6 +366,10 @@ void TransferSession::onPauseDone()
     after_ = After::Nothing;
     switch (after) {
     case After::ShowLinkError:
+        // A port lost meanwhile is opened again, so that Cancel can still
+        // end the radio's session.
+        if (!host_->isPortOpen())
+            host_->openPort();
         asked_ = LinkPrompt::LinkError;
         ask(LinkPrompt::LinkError);
         return;
@@ -375,7 +384,7 @@ void TransferSession::onPauseDone()
         finish(LinkOutcome::Cancelled);
         return;
     case After::Declined:
-        finish(LinkOutcome::Declined);
+        host_->armTimeout(kDeclinedCloseMs);
         return;
     case After::CloseAfterCompletion:
         if (host_->isPortOpen())

@@ -30,7 +30,8 @@ constexpr int kErrorDialogPauseMs = 100;
 constexpr int kRetryPauseMs = 1700;
 constexpr int kCompletionWaitMs = 50;    // lets the answer to the end frame arrive
 constexpr int kCompletionPauseMs = 20;   // port closed, before the notice
-constexpr int kCancelWaitMs = 30;
+constexpr int kCancelWaitMs = 30;      // also after a declined model check
+constexpr int kDeclinedCloseMs = 100;  // then the dialog closes
 
 // The radio address and the data of write packet n (1 to 49).
 int WritePacketAddress(int n);

@@ -54,6 +54,7 @@ class RadioSessionTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void radioInformationSendsEightFrames();
+    void nothingBeforeTheFirstFrameCountsAsAnAnswer();
     void radioInformationFaults_data();
     void radioInformationFaults();
     void retryStartsAgainAtOnce();
@@ -87,6 +88,22 @@ void RadioSessionTest::radioInformationSendsEightFrames()
     QCOMPARE(r.p.RadioInfoBytes, r.radio.radioInfo);
     QVERIFY(r.link->prompts.isEmpty());
     QVERIFY(!r.link->portOpen());
+}
+
+void RadioSessionTest::nothingBeforeTheFirstFrameCountsAsAnAnswer()
+{
+    // A radio still answering an earlier session sends 06 before the
+    // handshake has gone out: the port is closed until the first frame, so
+    // that byte is lost and the handshake waits for its own answer.
+    Run r(true);
+    r.session->start();
+    r.link->runUntil(50);
+    r.link->radioSends(hex("06"));
+    r.link->runUntil(2000);
+    QCOMPARE(*r.link->outcome, LinkOutcome::RadioInfoReady);
+    QVERIFY(r.link->prompts.isEmpty());
+    QCOMPARE(r.link->written.first().atMs, 100.0);
+    QCOMPARE(r.radio.frames.size(), 8);
 }
 
 void RadioSessionTest::radioInformationFaults_data()

@@ -85,6 +85,9 @@ private Q_SLOTS:
     void faultsEndInTheErrorDialogOnTime();
     void retryCompletesTheTransfer_data();
     void retryCompletesTheTransfer();
+    void endFrameNeedsNoAnswer_data();
+    void endFrameNeedsNoAnswer();
+    void portLostMidTransferStillEndsTheRadiosSession();
     void answersWhileTheErrorDialogIsOpenAreIgnored();
     void portThatCannotBeOpenedShowsTheErrorDialog();
     void startResetsTheSendMarker();
@@ -250,6 +253,8 @@ void TransferSessionTest::modelCheck()
         QCOMPARE(r.framesFrom(3), QList<QByteArray>{hex("45")});
         QCOMPARE(r.link->prompts.size(), 1);
         QVERIFY(!r.link->portOpen());
+        // The dialog closes 30 + 100 ms after the end frame.
+        QCOMPARE(r.link->finishedAtMs, r.link->written.last().atMs + 130);
     }
 }
 
@@ -415,6 +420,53 @@ void TransferSessionTest::retryCompletesTheTransfer()
         QCOMPARE(r.radio.memory.mid(0x200, 0x140), r.p.image.bytes(0x200, 0x140));
         QCOMPARE(r.radio.frames.size(), frame + 53);
     }
+}
+
+void TransferSessionTest::endFrameNeedsNoAnswer_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("endFrame");  // the end frame's number in the session
+    QTest::newRow("read") << 0 << RadioFault::readAckFrame(17) + 1;
+    QTest::newRow("write") << 1 << RadioFault::writePacketFrame(49) + 1;
+}
+
+void TransferSessionTest::endFrameNeedsNoAnswer()
+{
+    QFETCH(int, direction);
+    QFETCH(int, endFrame);
+    Run r{TransferDirection(direction)};
+    r.radio.setModel(0x01, 0xF8);
+    r.radio.faults << RadioFault::at(RadioFault::Silence, endFrame);
+    QVERIFY(r.link->run());
+    QCOMPARE(*r.link->outcome, LinkOutcome::Completed);
+    QCOMPARE(r.radio.frames.last(), hex("45"));
+    QCOMPARE(r.link->prompts.size(), 1);
+    QVERIFY(r.link->prompts[0].kind != LinkPrompt::LinkError);
+    QCOMPARE(r.link->prompts[0].atMs, r.link->written.last().atMs + 70);
+}
+
+void TransferSessionTest::portLostMidTransferStillEndsTheRadiosSession()
+{
+    // The adaptor goes away during packet 6 and is back before the error
+    // dialog: the port is opened again for it, and Cancel's end frame
+    // reaches the radio.
+    Run r(TransferDirection::Write);
+    r.radio.setModel(0x01, 0xF8);
+    r.link->paced = true;
+    r.session->start();
+    double t = 0;
+    while (r.link->written.size() < 3 + 6 && t < 1000)
+        r.link->runUntil(t += 0.1);
+    QCOMPARE(r.link->written.last().bytes.left(3), hex("570050"));
+    r.link->closePort();  // while packet 6 is still on the line
+    r.link->answers << PromptAnswer::Cancel;
+    r.link->runUntil(2000);
+    QCOMPARE(*r.link->outcome, LinkOutcome::Cancelled);
+    QCOMPARE(r.link->prompts.size(), 1);
+    QCOMPARE(r.link->prompts[0].kind, LinkPrompt::LinkError);
+    QCOMPARE(r.link->opens, 2);
+    QCOMPARE(r.radio.frames.last(), hex("45"));
+    QVERIFY(!r.link->portOpen());
 }
 
 void TransferSessionTest::answersWhileTheErrorDialogIsOpenAreIgnored()

@@ -65,6 +65,17 @@ std::optional<qint64> VirtualLink::replyReadyAt() const
     return fromRadio_[static_cast<size_t>(threshold_ - 1)].first;
 }
 
+void VirtualLink::radioSends(const QByteArray &bytes)
+{
+    qint64 t = std::max(now_, radioLineFreeAt_);
+    for (char b : bytes) {
+        t += byteTime(1);
+        if (open_)
+            fromRadio_.emplace_back(t, b);
+    }
+    radioLineFreeAt_ = t;
+}
+
 bool VirtualLink::step(qint64 limitUs)
 {
     // The earliest due event; on a tie the line goes first, then the timers.
@@ -90,14 +101,7 @@ bool VirtualLink::step(qint64 limitUs)
     case ToRadio: {
         const Chunk chunk = toRadio_.front();
         toRadio_.pop_front();
-        const QByteArray reply = radio_.receive(chunk.bytes, now_ / 1000);
-        qint64 t = std::max(now_, radioLineFreeAt_);
-        for (char b : reply) {
-            t += byteTime(1);
-            if (open_)
-                fromRadio_.emplace_back(t, b);
-        }
-        radioLineFreeAt_ = t;
+        radioSends(radio_.receive(chunk.bytes, now_ / 1000));
         break;
     }
     case Reply: {

@@ -49,6 +49,9 @@ public:
     bool run(double limitMs = 60000);
     // Runs events until no event is due before untilMs.
     void runUntil(double untilMs);
+    // The radio sends bytes of its own accord now; they are lost while the
+    // port is closed.
+    void radioSends(const QByteArray &bytes);
 
     // LinkHost
     bool isPortOpen() const override { return open_; }
