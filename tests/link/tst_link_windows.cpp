@@ -125,6 +125,7 @@ private Q_SLOTS:
     void portDialogProbesOnce_data();
     void portDialogProbesOnce();
     void radioInformationWindow();
+    void portChosenDuringASessionWaitsForTheNext();
     void memoryMapEditing();
     void memoryMapModelChangeRenewsTheDocument();
 };
@@ -466,6 +467,30 @@ void LinkWindowsTest::radioInformationWindow()
     QTRY_VERIFY(!guard);
     QVERIFY(w.form.isEnabled());
     QVERIFY(w.form.MnuToolRadioInformation->isEnabled());
+}
+
+void LinkWindowsTest::portChosenDuringASessionWaitsForTheNext()
+{
+    // The main window stays usable while its session runs; a port chosen
+    // meanwhile is not the one the running session opens again.
+    FakeRadioPty radio;
+    mapPort(1, radio.devicePath());
+    mapPort(2, QStringLiteral("/nonexistent/ttyVQ2"));
+    MainWindow w;
+    auto *link = w.form.findChild<MainWindowLink *>();
+    QSignalSpy ended(link, &MainWindowLink::sessionEnded);
+    DialogAnswerer answers;
+    answers.message(QMessageBox::Cancel);  // the link error, should it come
+    w.form.MnuToolRadioInformation->trigger();
+    w.p.ComPortNumber = 2;
+    QVERIFY(ended.wait(3000));
+    QVERIFY(answers.seen.isEmpty());
+    QCOMPARE(ended.at(0).at(0).value<LinkOutcome>(), LinkOutcome::RadioInfoReady);
+    auto *window = topLevel<DJJInfoForm>("DJJInfoForm");
+    QVERIFY(window);
+    QPointer<DJJInfoForm> guard(window);
+    window->close();
+    QTRY_VERIFY(!guard);
 }
 
 void LinkWindowsTest::memoryMapEditing()
