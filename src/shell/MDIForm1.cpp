@@ -1,5 +1,6 @@
 #include "shell/MDIForm1.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -508,8 +509,42 @@ void MDIForm1::MnuHelpAbout_Click()
 // ---------------------------------------------------------------------------
 // The memory-map gesture on the background
 
+// The button of an editor window whose access key (the letter after "&")
+// an Alt key press names, or null.
+static QAbstractButton *accessKeyButton(QWidget *focus, const QKeyEvent *key)
+{
+    if (key->modifiers() != Qt::AltModifier)
+        return nullptr;
+    EditorWindow *editor = nullptr;
+    for (QWidget *w = focus; w && !editor; w = w->parentWidget())
+        editor = qobject_cast<EditorWindow *>(w);
+    if (!editor)
+        return nullptr;
+    const QKeySequence wanted(QKeyCombination(Qt::AltModifier, Qt::Key(key->key())));
+    for (QAbstractButton *b : editor->findChildren<QAbstractButton *>())
+        if (b->isVisibleTo(editor) && b->isEnabled() && QKeySequence::mnemonic(b->text()) == wanted)
+            return b;
+    return nullptr;
+}
+
 bool MDIForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    // Several child windows may show buttons with the same access key (Close,
+    // Help): the window that has the focus takes its own, as the menu bar
+    // does not.
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+        watched->isWidgetType()) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (QAbstractButton *button = accessKeyButton(static_cast<QWidget *>(watched), key)) {
+            if (event->type() == QEvent::ShortcutOverride) {
+                event->accept();
+            } else {
+                button->setFocus(Qt::ShortcutFocusReason);
+                button->click();
+            }
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier && showContextHelp(static_cast<QWidget *>(watched)))

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "channels/ChannelForm.h"
 #include "platform/ScrollablePanel.h"
 #include "platform/Twips.h"
 #include "shell/EditorWindow.h"
@@ -94,6 +95,7 @@ private Q_SLOTS:
     void modelChangeResetsDocument();
     void modelDialogCancelledWarning();
     void scrollablePanel();
+    void accessKeysOfTheFocusedWindow();
 };
 
 void EditorWindowsTest::openTwiceMarksOnce()
@@ -472,6 +474,28 @@ void EditorWindowsTest::scrollablePanel()
     QCOMPARE(panel.HScroll1->value(), 200);
     panel.VScroll1->setValue(300);
     QCOMPARE(panel.panel()->y(), -twips(300));
+}
+
+void EditorWindowsTest::accessKeysOfTheFocusedWindow()
+{
+    // The channel list and the channel editor both have "&Close" and "&Help".
+    Session s;
+    s.form->show();
+    s.form->activateWindow();
+    ChannelForm *list = s.form->channelForm();
+    QTest::mouseClick(list->cmdChannelEdit, Qt::LeftButton);
+    QMdiSubWindow *editor = s.form->editorSubWindow(8);
+    QVERIFY(editor && editor->isVisible());
+    auto *close = editor->widget()->findChild<QPushButton *>(QStringLiteral("CmdOK"));
+    QVERIFY(close);
+    close->setFocus();
+    QTest::keyClick(close, Qt::Key_C, Qt::AltModifier);
+    QVERIFY(!editor->isVisible());                       // the editor's Close ran
+    QVERIFY(s.form->editorSubWindow(0)->isVisible());  // not the list's
+
+    list->ChannelGrid->setFocus();
+    QTest::keyClick(list->ChannelGrid, Qt::Key_C, Qt::AltModifier);
+    QVERIFY(!s.form->editorSubWindow(0)->isVisible());  // now the list's own Close
 }
 
 QTEST_MAIN(EditorWindowsTest)
