@@ -621,6 +621,26 @@ void MDIForm1::resetChannelListForNewDocument()
         list->hideInPlaceEditors();
 }
 
+void MDIForm1::AdoptDocument(const QString &filePath)
+{
+    Program &p = program_;
+    TakeImageSnapshot(p);
+    if (ChannelForm *list = channelForm())
+        list->LoadChannelGrid();
+    p.HasFile = !filePath.isEmpty();
+    p.CurrentFileName = p.HasFile ? filePath : QString::fromLatin1(kDefaultFileName);
+    refreshCaption();
+}
+
+void MDIForm1::showChannelOneAfterReplace()
+{
+    setWindowMenuVisible(true);
+    MnuWindowSub[0]->setVisible(true);
+    MnuWindowSub[0]->setText(ChannelOneEntryCaption(program_.UseChinese));
+    if (ChannelForm *list = channelForm())
+        list->setCurrentCell(1, 1);
+}
+
 void MDIForm1::NewDocument()
 {
     Program &p = program_;
@@ -631,17 +651,8 @@ void MDIForm1::NewDocument()
         return;
     resetChannelListForNewDocument();
     InitAllFrameData(p);
-    TakeImageSnapshot(p);
-    if (ChannelForm *list = channelForm())
-        list->LoadChannelGrid();
-    p.CurrentFileName = QString::fromLatin1(kDefaultFileName);
-    p.HasFile = false;
-    refreshCaption();
-    setWindowMenuVisible(true);
-    MnuWindowSub[0]->setVisible(true);
-    MnuWindowSub[0]->setText(ChannelOneEntryCaption(p.UseChinese));
-    if (ChannelForm *list = channelForm())
-        list->setCurrentCell(1, 1);
+    AdoptDocument(QString());
+    showChannelOneAfterReplace();
 }
 
 void MDIForm1::OpenDocument()
@@ -673,17 +684,8 @@ void MDIForm1::OpenDocument()
     p.LastDirectory = QFileInfo(path).absolutePath();
     if (OpenClearsQuorlinkOwnIDInvalid(p))
         p.QuorlinkOwnIDInvalid = false;
-    TakeImageSnapshot(p);
-    if (ChannelForm *list = channelForm())
-        list->LoadChannelGrid();
-    p.CurrentFileName = QFileInfo(path).absoluteFilePath();
-    p.HasFile = true;
-    refreshCaption();
-    setWindowMenuVisible(true);
-    MnuWindowSub[0]->setVisible(true);
-    MnuWindowSub[0]->setText(ChannelOneEntryCaption(p.UseChinese));
-    if (ChannelForm *list = channelForm())
-        list->setCurrentCell(1, 1);
+    AdoptDocument(QFileInfo(path).absoluteFilePath());
+    showChannelOneAfterReplace();
 }
 
 void MDIForm1::MnuFileSave_Click()
@@ -756,12 +758,7 @@ void MDIForm1::MnuProgramMemoryMap_Click()
     if (p.image.bandCode() == band && p.image.modelCode() == model)
         return;
     InitAllFrameData(p);
-    TakeImageSnapshot(p);
-    if (ChannelForm *list = channelForm())
-        list->LoadChannelGrid();
-    p.CurrentFileName = QString::fromLatin1(kDefaultFileName);
-    p.HasFile = false;
-    refreshCaption();
+    AdoptDocument(QString());
 }
 
 // ---------------------------------------------------------------------------

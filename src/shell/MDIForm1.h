@@ -43,6 +43,9 @@ public:
     // Writes the data file to path; on success the path becomes the document's.
     bool SaveDocument(const QString &path);
     void MnuProgramMemoryMap_Click();
+    // The image was just replaced: snapshot, channel list reload, document
+    // name (no file for an empty path) and caption.
+    void AdoptDocument(const QString &filePath);
 
     // --- Editor windows and the Window menu ------------------------------
     using EditorFactory = std::function<EditorWindow *(MDIForm1 &)>;
@@ -152,6 +155,9 @@ private:
     void arrangeIcons();
     void MnuHelpAbout_Click();
     void resetChannelListForNewDocument();
+    // New and Open: the Window menu and entry 0 for channel 1, the grid's
+    // current cell on channel 1.
+    void showChannelOneAfterReplace();
     // The file dialog shared by Open, Save and Save As; empty on Cancel.
     QString runFileDialog(bool save, const QString &fileName, const QString &initialFolder);
     bool &openFlag(int windowIndex);

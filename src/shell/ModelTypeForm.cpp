@@ -131,11 +131,7 @@ void MnuModelInformation_Click(MDIForm1 &mainForm)
         InitAllFrameData(p);
         TakeImageSnapshot(p);
         mainForm.CloseAllEditors(/*showClosedChannelList=*/true);
-        if (ChannelForm *list = mainForm.channelForm())
-            list->LoadChannelGrid();
-        p.CurrentFileName = QString::fromLatin1(kDefaultFileName);
-        p.HasFile = false;
-        mainForm.refreshCaption();
+        mainForm.AdoptDocument(QString());
     }
     mainForm.ShowChannelListEntryForChannel1();
 }
