@@ -1,5 +1,6 @@
 #include "channels/ChannelForm.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -48,6 +49,12 @@ constexpr int kFreeAreaId = 1078;
 
 bool IsFrequencyColumn(int column) { return column == RxFreq || column == TxFreq; }
 bool IsToneColumn(int column) { return column == RxTone || column == TxTone; }
+
+// The image address of the frequency a frequency column shows.
+int FrequencyAddress(int channel, int column)
+{
+    return ChannelAddress(channel) + (column == RxFreq ? rec::RxFrequency : rec::TxFrequency);
+}
 
 // The character a grid key types into a cell editor, or none.
 QChar GridKeyCharacter(const QKeyEvent *event, int column)
@@ -309,10 +316,14 @@ void ChannelForm::ChannelGrid_EnterCell(int row, int column)
 
 void ChannelForm::correctEditColumn()
 {
-    const int row = program_.CurrentChannel;
-    if (cellText(row, RxFreq).isEmpty() && program_.CurrentColumn != RxFreq)
+    // The grid's own current cell: CurrentChannel may name another channel
+    // here (the main window resets it to 1 while the list is closed, the
+    // channel editor sets it to its channel), and only the column moves.
+    const int row = ChannelGrid->currentRow();
+    const int column = ChannelGrid->currentColumn();
+    if (cellText(row, RxFreq).isEmpty() && column != RxFreq)
         setCurrentCell(row, RxFreq);
-    else if (cellText(row, TxFreq).isEmpty() && program_.CurrentColumn == TxTone)
+    else if (cellText(row, TxFreq).isEmpty() && column == TxTone)
         setCurrentCell(row, TxFreq);
 }
 
@@ -485,6 +496,7 @@ void ChannelForm::BeginCellEdit()
         txtInputBox->blockSignals(true);
         txtInputBox->clear();
         txtInputBox->blockSignals(false);
+        frequencyBytesBeforeEdit_ = program_.image.bytes(FrequencyAddress(row, column), 4);
         frequencyEditOpen_ = true;
         txtInputBox->setText(CellTextBeforeEdit);
         txtInputBox->selectAll();
@@ -597,6 +609,19 @@ void ChannelForm::txtInputBox_Validate()
     program_.SelectedChannel = ChannelGrid->currentRow();
     const QString typed = txtInputBox->text();
     const int channel = program_.CurrentChannel;
+    // Digits that are no frequency (a nibble above 9 in the record) are never
+    // taken as one: while the box holds them unchanged, nothing is stored and
+    // the bytes are as they were when the edit began, also after Escape
+    // undid a value typed and stored in between.
+    if (!typed.isEmpty() && typed == CellTextBeforeEdit && !ParseFrequencyText(typed)) {
+        const int address = FrequencyAddress(channel, program_.CurrentColumn);
+        if (program_.image.bytes(address, 4) != frequencyBytesBeforeEdit_) {
+            program_.image.setBytes(address, frequencyBytesBeforeEdit_);
+            BuildChannelTable(program_);
+            showRowInEditor(channel);
+        }
+        return;
+    }
     if (program_.CurrentColumn == RxFreq) {
         if (typed.isEmpty()) {
             ClearChannelData(channel);
@@ -757,8 +782,10 @@ bool ChannelForm::eventFilter(QObject *watched, QEvent *event)
             if (watched == txtInputBox)
                 finishFrequencyEdit();
             else if (watched == comInputStep || watched == comInputStep->lineEdit()) {
+                // Opening the list moves the focus into the list's own popup.
                 QWidget *focus = QApplication::focusWidget();
-                if (focus != comInputStep && focus != comInputStep->lineEdit())
+                const bool ownList = focus && focus->window() == comInputStep->view()->window();
+                if (focus != comInputStep && focus != comInputStep->lineEdit() && !ownList)
                     finishListEdit();
             }
         }

@@ -125,6 +125,7 @@ private:
 
     ChannelTextRecord channelText_;
     QString CellTextBeforeEdit;
+    QByteArray frequencyBytesBeforeEdit_;  // the edited frequency's bytes when the edit began
     bool rxEmptyAtEditStart_ = false;
     bool frequencyEditOpen_ = false;
     bool listEditOpen_ = false;

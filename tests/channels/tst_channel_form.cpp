@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,7 +12,6 @@
 #include <QScrollBar>
 #include <QSettings>
 
-#include "channels/BcdFrequency.h"
 #include "channels/ChannelCodec.h"
 #include "channels/ChannelForm.h"
 #include "channels/ChannelListCaption.h"
@@ -49,6 +49,11 @@ private Q_SLOTS:
     void typedTone();
     void outOfRange_data();
     void outOfRange();
+    void frequencyEditorDropsLetters();
+    void damagedFrequencyKept_data();
+    void damagedFrequencyKept();
+    void editStaysOnGridRow_data();
+    void editStaysOnGridRow();
     void gridKeys_data();
     void gridKeys();
     void clickCorrection_data();
@@ -58,6 +63,13 @@ private Q_SLOTS:
     void listEnterMoves_data();
     void listEnterMoves();
     void pickWithMouseAfterTyping();
+    void listPicksStoreBits_data();
+    void listPicksStoreBits();
+    void emptiedToneStoresNone_data();
+    void emptiedToneStoresNone();
+    void clickAwayAcceptsTypedTone_data();
+    void clickAwayAcceptsTypedTone();
+    void freeAreaAllChannels();
     void captionAndHelpFollowCell();
     void reloadDropsOpenEdit();
     void closeHidesWindow_data();
@@ -313,27 +325,43 @@ void ChannelFormTest::outOfRange_data()
 {
     QTest::addColumn<bool>("chinese");
     QTest::addColumn<int>("model");
+    QTest::addColumn<int>("column");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("bytes");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
-    QTest::newRow("600 en") << false << 0xF8 << "600" << "550.00000" << "Caution" << "Frequency is out of range.";
-    QTest::newRow("50 zh") << true << 0xF8 << "50" << "100.00000" << "注意" << "频率超出范围。";
-    QTest::newRow("no model, 200 kept") << false << 0xFF << "200" << "200.00000" << "Caution"
-                                        << "Frequency is out of range.";
+    const QString en = QStringLiteral("Frequency is out of range.");
+    QTest::newRow("RX 600 en") << false << 0xF8 << 1 << "600" << "550.00000" << "00 00 00 55" << "Caution" << en;
+    QTest::newRow("RX 50 zh") << true << 0xF8 << 1 << "50" << "100.00000" << "00 00 00 10" << "注意"
+                              << "频率超出范围。";
+    QTest::newRow("RX no model, 200 kept") << false << 0xFF << 1 << "200" << "200.00000" << "00 00 00 20"
+                                           << "Caution" << en;
+    QTest::newRow("TX 600 en") << false << 0xF8 << 2 << "600" << "550.00000" << "00 00 00 55" << "Caution" << en;
+    QTest::newRow("TX 99.99 zh") << true << 0xF8 << 2 << "99.99" << "100.00000" << "00 00 00 10" << "注意"
+                                 << "频率超出范围。";
+    QTest::newRow("TX no model, 120.0031 kept") << false << 0x00 << 2 << "120.0031" << "120.00310"
+                                                << "10 03 00 12" << "Caution" << en;
+    QTest::newRow("TX no model, 600 clamped") << false << 0xFF << 2 << "600" << "550.00000" << "00 00 00 55"
+                                              << "Caution" << en;
 }
 
 void ChannelFormTest::outOfRange()
 {
     QFETCH(bool, chinese);
     QFETCH(int, model);
+    QFETCH(int, column);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
+    QFETCH(QString, bytes);
     QFETCH(QString, title);
     QFETCH(QString, text);
     Session s(chinese);
+    s.loadSample();
     s.program.image[addr::ModelCode] = uint8_t(model);
-    s.goTo(6, 1);
+    // RX on the empty row 6, TX on row 5 (programmed without TX).
+    const int row = column == 1 ? 6 : 5;
+    s.goTo(row, column);
     s.type(typed);
     DialogAnswerer answerer;
     answerer.message(QMessageBox::Ok);
@@ -343,10 +371,150 @@ void ChannelFormTest::outOfRange()
     QCOMPARE(answerer.seen[0].title, title);
     QCOMPARE(answerer.seen[0].text, text);
     QCOMPARE(answerer.seen[0].icon, QMessageBox::Warning);
-    QCOMPARE(s.cell(6, 1), shown);
-    uint8_t b[4];
-    EncodeBcdFrequency(int64_t(shown.toDouble() * 100000 + 0.5), b);
-    QCOMPARE(s.program.image.bytes(ChannelAddress(6), 4), QByteArray(reinterpret_cast<char *>(b), 4));
+    QCOMPARE(s.cell(row, column), shown);
+    const int offset = column == 1 ? rec::RxFrequency : rec::TxFrequency;
+    QCOMPARE(QString::fromLatin1(s.program.image.bytes(ChannelAddress(row) + offset, 4).toHex(' ').toUpper()), bytes);
+}
+
+void ChannelFormTest::frequencyEditorDropsLetters()
+{
+    Session s;
+    s.goTo(4, 1);
+    s.type(QStringLiteral("1a4b5l.A1x2"));
+    QVERIFY(s.list->txtInputBox->isVisible());  // no letter ends the edit
+    QCOMPARE(s.list->txtInputBox->text(), QStringLiteral("145.12"));
+    s.key(Qt::Key_Backspace);
+    QCOMPARE(s.list->txtInputBox->text(), QStringLiteral("145.1"));
+    QCOMPARE(s.cell(4, 1), QStringLiteral("145.1"));
+    s.key(Qt::Key_Return);
+    QCOMPARE(s.cell(4, 1), QStringLiteral("145.10000"));
+    QCOMPARE(recordHex(s.program, 4).left(11), QStringLiteral("00 00 51 14"));
+}
+
+void ChannelFormTest::damagedFrequencyKept_data()
+{
+    // A record whose frequency digits hold a nibble above 9 shows them
+    // marked; opening and closing the edit must not turn them into a
+    // frequency. Only a value the user types is stored.
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("endKey");  // 0: a click on another cell
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("after");
+    const QString rxLow = QStringLiteral("00 2A 51 14 FF FF FF FF FF FF FF FF 00 8F B0 F8");
+    const QString rxHigh = QStringLiteral("00 25 A1 14 FF FF FF FF FF FF FF FF 00 8F B0 F8");
+    const QString tx = QStringLiteral("00 00 60 14 00 2A 51 14 FF FF FF FF 00 8F B0 F8");
+    QTest::newRow("RX 145.12?00, Escape") << 1 << rxLow << "" << int(Qt::Key_Escape) << "145.12?00" << rxLow;
+    QTest::newRow("RX 14?.12500, Enter") << 1 << rxHigh << "" << int(Qt::Key_Return) << "14?.12500" << rxHigh;
+    QTest::newRow("RX 14?.12500, click away") << 1 << rxHigh << "" << 0 << "14?.12500" << rxHigh;
+    QTest::newRow("TX 145.12?00, Enter") << 2 << tx << "" << int(Qt::Key_Return) << "145.12?00" << tx;
+    QTest::newRow("TX 145.12?00, click away") << 2 << tx << "" << 0 << "145.12?00" << tx;
+    QTest::newRow("RX typed 146") << 1 << rxHigh << "146" << int(Qt::Key_Return) << "146.00000"
+                                  << "00 00 60 14 FF FF FF FF FF FF FF FF 00 8F B0 F8";
+    QTest::newRow("RX typed in full, Escape keeps it") << 1 << rxLow << "146.52000" << int(Qt::Key_Escape)
+                                                       << "146.52000"
+                                                       << "00 20 65 14 FF FF FF FF FF FF FF FF 00 8F B0 F8";
+    QTest::newRow("TX typed in full, Escape puts back") << 2 << tx << "146.52000" << int(Qt::Key_Escape)
+                                                        << "145.12?00" << tx;
+    QTest::newRow("TX typed 147") << 2 << tx << "147" << int(Qt::Key_Return) << "147.00000"
+                                  << "00 00 60 14 00 00 70 14 FF FF FF FF 00 8F B0 F8";
+}
+
+void ChannelFormTest::damagedFrequencyKept()
+{
+    QFETCH(int, column);
+    QFETCH(QString, record);
+    QFETCH(QString, typed);
+    QFETCH(int, endKey);
+    QFETCH(QString, shown);
+    QFETCH(QString, after);
+    Session s;
+    s.program.image[addr::ModelCode] = 0xF8;
+    putRecord(s.program.image, 3, record.toLatin1().constData());
+    s.list->LoadChannelGrid();
+    const QString before = s.cell(3, column);
+    QVERIFY(before.contains(QLatin1Char('?')));
+    DialogAnswerer answerer;  // answers a warning should one come
+    answerer.message(QMessageBox::Ok).message(QMessageBox::Ok);
+
+    s.click(3, column);
+    QVERIFY(s.list->txtInputBox->isVisible());
+    QCOMPARE(s.list->txtInputBox->text(), before);
+    QCOMPARE(s.cell(3, column), before);
+    QCOMPARE(recordHex(s.program, 3), record);
+    s.type(typed);
+    if (endKey)
+        s.key(Qt::Key(endKey));
+    else
+        s.click(3, 5);
+    QVERIFY(s.list->txtInputBox->isHidden());
+    QCOMPARE(s.cell(3, column), shown);
+    QCOMPARE(recordHex(s.program, 3), after);
+    QVERIFY(answerer.seen.isEmpty());
+}
+
+void ChannelFormTest::editStaysOnGridRow_data()
+{
+    // After the list was closed, the main window shows its entry for
+    // channel 1 again (a model change, the end of a transfer) while the
+    // grid keeps its current cell. The edit opens on the grid's row.
+    QTest::addColumn<bool>("enterKey");
+    QTest::addColumn<QString>("row1");
+    QTest::addColumn<QString>("row5");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("editColumn");
+    QTest::addColumn<QString>("after");  // row 5 after typing 147 and Enter
+    const QString empty;
+    const QString noTx = QString::fromLatin1(vqtest::kChannel5);
+    QTest::newRow("click, row 1 empty") << false << empty << empty << 5 << 1
+                                        << "00 00 70 14 FF FF FF FF FF FF FF FF F8 BF B0 F8";
+    QTest::newRow("Enter, row 1 empty") << true << empty << empty << 5 << 1
+                                        << "00 00 70 14 FF FF FF FF FF FF FF FF F8 BF B0 F8";
+    QTest::newRow("click, row 1 without TX") << false << noTx << empty << 4 << 1
+                                             << "00 00 70 14 FF FF FF FF FF FF FF FF F8 BF B0 F8";
+    QTest::newRow("Enter on encode, row 5 without TX") << true << empty << noTx << 4 << 2
+                                                       << "00 00 60 14 00 00 70 14 FF FF FF FF 00 8F B0 F8";
+}
+
+void ChannelFormTest::editStaysOnGridRow()
+{
+    QFETCH(bool, enterKey);
+    QFETCH(QString, row1);
+    QFETCH(QString, row5);
+    QFETCH(int, column);
+    QFETCH(int, editColumn);
+    QFETCH(QString, after);
+    Session s;
+    if (!row1.isEmpty())
+        putRecord(s.program.image, 1, row1.toLatin1().constData());
+    if (!row5.isEmpty())
+        putRecord(s.program.image, 5, row5.toLatin1().constData());
+    s.list->LoadChannelGrid();
+    const QString record1 = recordHex(s.program, 1);
+    s.goTo(5, column);
+    QTest::mouseClick(s.list->cmdClose, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    s.form->ShowChannelListEntryForChannel1();
+    s.form->MnuEditChannelInformation->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(s.current(), QPoint(5, column));
+
+    if (enterKey) {
+        s.grid()->setFocus();
+        s.key(Qt::Key_Return);
+    } else {
+        s.click(5, column);
+    }
+    QCOMPARE(s.current(), QPoint(5, editColumn));
+    QVERIFY(s.list->txtInputBox->isVisible());
+    const QRect cell = s.grid()->cellRect(5, editColumn, s.list->Picture1);
+    QCOMPARE(s.list->txtInputBox->geometry().topLeft(), cell.topLeft());
+    s.type(QStringLiteral("147"));
+    s.key(Qt::Key_Return);
+    QCOMPARE(recordHex(s.program, 5), after);
+    QCOMPARE(recordHex(s.program, 1), record1);
+    QCOMPARE(s.program.CurrentChannel, 5);
 }
 
 void ChannelFormTest::gridKeys_data()
@@ -521,6 +689,143 @@ void ChannelFormTest::pickWithMouseAfterTyping()
              QStringLiteral("CF 02"));
     s.key(Qt::Key_Return);
     QCOMPARE(s.cell(2, 3), QStringLiteral("71.9"));
+}
+
+void ChannelFormTest::listPicksStoreBits_data()
+{
+    // A pick made with the mouse in the open list, stored at once.
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("pick");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("byte");
+    // Byte 12 of channel 2 is 3B (DTMF), of channel 5 00 (none); the scan
+    // bits are 02 for channels 1-8 (channel 2 only) and A5 for 9-16
+    // (channel 16 in, channel 12 out).
+    QTest::newRow("Opt Signal None") << 2 << 8 << "None" << 0x02C << 0x39;
+    QTest::newRow("Opt Signal Quorlink") << 2 << 8 << "Quorlink" << 0x02C << 0x3D;
+    QTest::newRow("Opt Signal DTMF") << 5 << 8 << "DTMF" << 0x05C << 0x02;
+    QTest::newRow("Scan Add No clears") << 2 << 7 << "No" << 0x17E << 0x00;
+    QTest::newRow("Scan Add Yes sets") << 5 << 7 << "Yes" << 0x17E << 0x12;
+    QTest::newRow("Scan Add Yes on channel 12") << 12 << 7 << "Yes" << 0x17F << 0xAD;
+    QTest::newRow("Scan Add No on channel 16") << 16 << 7 << "No" << 0x17F << 0x25;
+}
+
+void ChannelFormTest::listPicksStoreBits()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, pick);
+    QFETCH(int, address);
+    QFETCH(int, byte);
+    Session s;
+    putRecord(s.program.image, 12, vqtest::kChannel5);
+    putRecord(s.program.image, 16, vqtest::kChannel5);
+    s.program.image[0x17F] = 0xA5;
+    s.loadSample();
+    s.click(row, column);
+    QComboBox *combo = s.list->comInputStep;
+    QVERIFY(combo->isVisible());
+    QAbstractItemView *view = combo->view();
+    // A click on the arrow opens the list, which takes the focus.
+    QTest::mouseClick(combo, Qt::LeftButton, Qt::NoModifier, QPoint(combo->width() - 4, combo->height() / 2));
+    QTRY_VERIFY(view->isVisible());
+    QTest::qWait(QApplication::doubleClickInterval() + 50);  // the list ignores the release that opened it
+    const QModelIndex index = view->model()->index(combo->findText(pick), 0);
+    QVERIFY(index.isValid());
+    const QPoint at = view->visualRect(index).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(s.cell(row, column), pick);
+    QCOMPARE(int(s.program.image[address]), byte);
+    s.key(Qt::Key_Return);
+    QVERIFY(combo->isHidden());
+    QCOMPARE(s.cell(row, column), pick);
+    QCOMPARE(int(s.program.image[address]), byte);
+}
+
+void ChannelFormTest::emptiedToneStoresNone_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("none");
+    QTest::newRow("decode en") << false << 3 << "None";
+    QTest::newRow("encode zh") << true << 4 << "无";
+}
+
+void ChannelFormTest::emptiedToneStoresNone()
+{
+    QFETCH(bool, chinese);
+    QFETCH(int, column);
+    QFETCH(QString, none);
+    Session s(chinese);
+    s.loadSample();
+    s.goTo(2, column);
+    s.key(Qt::Key_Return);
+    QVERIFY(s.list->comInputStep->isVisible());
+    s.key(Qt::Key_End);
+    s.key(Qt::Key_Home, Qt::ShiftModifier);
+    s.key(Qt::Key_Backspace);
+    QCOMPARE(s.list->comInputStep->currentText(), QString());
+    s.key(Qt::Key_Return);
+    QVERIFY(s.list->comInputStep->isHidden());
+    QCOMPARE(s.cell(2, column), none);
+    const int offset = column == 3 ? rec::RxToneCode : rec::TxToneCode;
+    QCOMPARE(QString::fromLatin1(s.program.image.bytes(ChannelAddress(2) + offset, 2).toHex(' ').toUpper()),
+             QStringLiteral("FF FF"));
+}
+
+void ChannelFormTest::clickAwayAcceptsTypedTone_data()
+{
+    QTest::addColumn<QPoint>("target");
+    QTest::addColumn<bool>("box");
+    QTest::newRow("RX of another row") << QPoint(5, 1) << true;
+    QTest::newRow("W/N of the same row") << QPoint(2, 6) << false;
+}
+
+void ChannelFormTest::clickAwayAcceptsTypedTone()
+{
+    QFETCH(QPoint, target);
+    QFETCH(bool, box);
+    Session s;
+    s.loadSample();
+    s.goTo(2, 3);
+    s.type(QStringLiteral("d23"));
+    QCOMPARE(s.list->comInputStep->currentText(), QStringLiteral("D23"));
+    s.click(target.x(), target.y());
+    // The typed tone was taken when the list lost the focus ...
+    QCOMPARE(s.cell(2, 3), QStringLiteral("D230N"));
+    QCOMPARE(QString::fromLatin1(s.program.image.bytes(ChannelAddress(2) + rec::RxToneCode, 2).toHex(' ').toUpper()),
+             QStringLiteral("98 28"));
+    // ... and the click opened the edit of the cell clicked.
+    QCOMPARE(s.current(), target);
+    QWidget *editor = box ? static_cast<QWidget *>(s.list->txtInputBox) : s.list->comInputStep;
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->geometry().topLeft(), s.grid()->cellRect(target.x(), target.y(), s.list->Picture1).topLeft());
+    if (box)
+        QCOMPARE(s.list->txtInputBox->text(), QStringLiteral("146.00000"));
+    else
+        QCOMPARE(s.list->comInputStep->currentText(), QStringLiteral("Narrow"));
+    s.key(Qt::Key_Escape);
+    QCOMPARE(s.cell(2, 3), QStringLiteral("D230N"));
+    QCOMPARE(recordHex(s.program, 2), QStringLiteral("00 25 51 14 00 25 51 14 98 28 13 28 3B CF B1 FB"));
+}
+
+void ChannelFormTest::freeAreaAllChannels()
+{
+    Session s;
+    for (int c = 1; c <= 16; ++c)
+        putRecord(s.program.image, c, vqtest::kChannel5);
+    s.list->LoadChannelGrid();
+    QCOMPARE(s.list->LabBlankChannel->text(), QStringLiteral("0"));
+    s.click(16, 1);
+    s.key(Qt::Key_Backspace);
+    s.key(Qt::Key_Return);
+    QCOMPARE(s.list->LabBlankChannel->text(), QStringLiteral("16"));
+    s.click(16, 1);
+    s.type(QStringLiteral("440"));
+    s.key(Qt::Key_Return);
+    QCOMPARE(s.list->LabBlankChannel->text(), QStringLiteral("0"));
 }
 
 void ChannelFormTest::captionAndHelpFollowCell()
