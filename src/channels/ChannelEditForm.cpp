@@ -593,9 +593,17 @@ void ChannelEditForm::txtRxFreq_Change(const QString &text)
         ClearChannelEditor();
 }
 
+// A frequency shown with a "?" holds digits that the radio's bytes do not:
+// the user cannot type one, so the text is unchanged and the bytes stay as
+// they are until a value is typed over it.
+static bool isDamagedFrequencyText(const QString &text)
+{
+    return text.contains(QLatin1Char('?'));
+}
+
 void ChannelEditForm::txtRxFreq_LostFocus()
 {
-    if (!txtRxFreq->text().isEmpty()) {
+    if (!txtRxFreq->text().isEmpty() && !isDamagedFrequencyText(txtRxFreq->text())) {
         SetFrequencyLimits(program_);
         const FrequencyEntry entry = NormalizeFrequencyEntry(this, program_, txtRxFreq->text(), kCautionTitle);
         EnableChannelEditor();
@@ -654,7 +662,7 @@ void ChannelEditForm::txtTxFreq_Change(const QString &text)
 
 void ChannelEditForm::txtTxFreq_LostFocus()
 {
-    if (!txtTxFreq->text().isEmpty()) {
+    if (!txtTxFreq->text().isEmpty() && !isDamagedFrequencyText(txtTxFreq->text())) {
         SetFrequencyLimits(program_);
         txtTxFreq->setText(NormalizeFrequencyEntry(this, program_, txtTxFreq->text(), kCautionTitle).text);
     }

@@ -104,6 +104,7 @@ private Q_SLOTS:
     void ticksStoredAtOnce();
     void newChannel();
     void untouchedEmptyChannelUnchanged();
+    void damagedFrequencyKept();
     void emptiedRxErasesChannel_data();
     void emptiedRxErasesChannel();
     void emptiedTx();
@@ -486,6 +487,27 @@ void ChannelEditFormTest::untouchedEmptyChannelUnchanged()
     QVERIFY(s.program.image == before);
     for (int k = 1; k <= 9; ++k)
         QCOMPARE(s.cell(4, k), QString());
+}
+
+void ChannelEditFormTest::damagedFrequencyKept()
+{
+    EditorSession s;
+    s.loadSample();
+    // RX "14?.12500" and TX "145.1250?": digits the bytes do not hold.
+    putRecord(s.program.image, 3, "0025A1140A2551149E0213283BCFB1FB");
+    s.list->LoadChannelGrid();
+    const RadioImage before = s.program.image;
+    ChannelEditForm *e = s.open(3);
+    QCOMPARE(e->txtRxFreq->text(), QStringLiteral("14?.12500"));
+    QCOMPARE(e->txtTxFreq->text(), QStringLiteral("145.1250?"));
+    vqtest::DialogAnswerer answers;  // nothing may be asked (a warning would be answered)
+    answers.message(QMessageBox::Ok).message(QMessageBox::Ok);
+    s.clickOn(e->txtRxFreq);
+    s.key(Qt::Key_Tab);
+    s.key(Qt::Key_Tab);
+    QTest::mouseClick(e->CmdOK, Qt::LeftButton);
+    QVERIFY(answers.seen.isEmpty());
+    QVERIFY(s.program.image == before);
 }
 
 void ChannelEditFormTest::emptiedRxErasesChannel_data()
