@@ -21,6 +21,7 @@
 #include "shell/Program.h"
 #include "shell/TreeViewForm.h"
 #include "shell/WindowArrangement.h"
+#include "support/AppSession.h"
 #include "support/DialogAnswerer.h"
 
 using namespace vq;
@@ -40,13 +41,10 @@ public:
     QString contents;
 };
 
-struct Session {
-    Program program;
-    std::unique_ptr<MDIForm1> form;
+// The main window with stand-in editors in slots 1 to 7.
+struct Session : vqtest::AppSession {
     Session()
     {
-        form = std::make_unique<MDIForm1>(program);
-        form->start();
         for (int slot = 1; slot <= 7; ++slot)
             form->registerEditor(slot, [slot](MDIForm1 &f) -> EditorWindow * {
                 return new StubEditor(f.program(), slot);

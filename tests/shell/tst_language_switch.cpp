@@ -13,6 +13,7 @@
 #include "shell/LanguageForm.h"
 #include "shell/MDIForm1.h"
 #include "shell/Program.h"
+#include "support/AppSession.h"
 #include "support/DialogAnswerer.h"
 
 using namespace vq;
@@ -20,14 +21,7 @@ using vqtest::DialogAnswerer;
 
 namespace {
 
-struct Session {
-    Program program;
-    std::unique_ptr<MDIForm1> form;
-    Session()
-    {
-        form = std::make_unique<MDIForm1>(program);
-        form->start();
-    }
+struct Session : vqtest::AppSession {
     ChannelForm *list() const { return form->channelForm(); }
     // Channel c programmed at 145.125 MHz with the given PTT ID byte.
     void program_channel(int c, uint8_t ptt)

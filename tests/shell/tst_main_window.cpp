@@ -26,6 +26,7 @@
 #include "shell/MDIForm1.h"
 #include "shell/Program.h"
 #include "shell/Settings.h"
+#include "support/AppSession.h"
 #include "support/DialogAnswerer.h"
 
 using namespace vq;
@@ -70,21 +71,7 @@ void writeFile(const QString &path, const QByteArray &bytes)
     f.write(bytes);
 }
 
-// A running main window of a fresh program.
-struct Session {
-    Program program;
-    std::unique_ptr<MDIForm1> form;
-    Session()
-    {
-        form = std::make_unique<MDIForm1>(program);
-        form->start();
-    }
-    ~Session()
-    {
-        // Leave without questions so that no dialog is left open.
-        form->hide();
-    }
-};
+using Session = vqtest::AppSession;
 
 // While it lives, every file write beyond 100 bytes fails, as on a full disk.
 struct FullDisk {
