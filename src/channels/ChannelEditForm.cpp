@@ -176,7 +176,6 @@ void ChannelEditForm::buildControls()
 
     // Fields, created in the order Tab and Enter move through them.
     txtChannel = lineEdit("txtChannel", 0, kColumnWidth - kUpDownWidth);
-    txtChannel->setMaxLength(2);
     UpDown1 = new UpDown(Picture1);
     UpDown1->setObjectName(QStringLiteral("UpDown1"));
     UpDown1->setGeometry(
@@ -394,6 +393,11 @@ void ChannelEditForm::txtChannel_Change()
             program_.mainForm->captionChannelListEntry(n);
     }
     showChannel(n);
+    // The up-down buttons change the channel while the receive frequency
+    // keeps the focus: what is typed there next creates a channel exactly
+    // when the channel now shown is empty.
+    if (txtRxFreq->hasFocus())
+        NewChannelEntry = txtRxFreq->text().isEmpty();
 }
 
 bool ChannelEditForm::txtChannel_KeyPress(QKeyEvent *event)
@@ -523,8 +527,10 @@ void ChannelEditForm::EnableChannelEditor()
     if (ComDecode->currentText().isEmpty() && rx)
         select(ComDecode, 0);
     if (rx && txtTxFreq->text().isEmpty()) {
+        // Only the text: this runs before a channel's own texts are put in,
+        // and a pick would write the None word into that channel's row.
         setFieldEnabled(ComEncode, false);
-        select(ComEncode, 0);
+        ComEncode->setEditText(ComEncode->itemText(0));
     } else if (ComEncode->currentText().isEmpty() && rx) {
         select(ComEncode, 0);
     }
@@ -677,6 +683,16 @@ bool ChannelEditForm::tone_KeyPress(QComboBox *field, QKeyEvent *event)
     if (IsEnter(event)) {
         focusNextChild();
         return true;
+    }
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        matchToneItem(field);  // the list steps on from the tone shown
+        return false;
+    default:
+        break;
     }
     if (!IsCharacterKey(event))
         return false;  // Backspace, Delete, arrows, Tab, shortcuts
@@ -1029,18 +1045,40 @@ void ChannelEditForm::acceptFocusedField()
     }
 }
 
-bool ChannelEditForm::focusChangeCounts(QEvent *event) const
+bool ChannelEditForm::focusChangeCounts(QObject *watched, QEvent *event) const
 {
-    // A popup or another window taking the focus is no move between fields.
+    // A popup or another window taking the focus is no move between fields;
+    // nor is opening a list, which moves the focus into the list's own popup.
     // A window that is hidden or going away (the focus is then taken from it
     // without going anywhere) stores nothing: the document it showed may have
     // been replaced already.
     const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return false;
-    if (event->type() == QEvent::FocusOut && !QApplication::focusWidget())
-        return false;
+    if (event->type() == QEvent::FocusOut) {
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus)
+            return false;
+        if (auto *list = qobject_cast<QComboBox *>(watched); list && focus->window() == list->view()->window())
+            return false;
+    }
     return !closing_ && isVisible();
+}
+
+void ChannelEditForm::matchToneItem(QComboBox *tone)
+{
+    // The list position follows the text shown, so that the arrow keys and
+    // the wheel step on from the tone the field shows, and the list's own
+    // completion of a typed text (when the field loses the focus) finds
+    // nothing to pick: a typed tone is no pick.
+    const QString text = tone->currentText();
+    const int item = tone->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (tone->currentIndex() == item)
+        return;
+    const QSignalBlocker blocker(tone);
+    tone->setCurrentIndex(item);
+    if (tone->currentText() != text)
+        tone->setEditText(text);  // no item: the text stays as shown
 }
 
 bool ChannelEditForm::eventFilter(QObject *watched, QEvent *event)
@@ -1065,7 +1103,9 @@ bool ChannelEditForm::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (type == QEvent::FocusIn && focusChangeCounts(event)) {
+    if (type == QEvent::Wheel && (watched == ComDecode || watched == ComEncode))
+        matchToneItem(static_cast<QComboBox *>(watched));
+    if (type == QEvent::FocusIn && focusChangeCounts(watched, event)) {
         if (watched == txtChannel || watched == txtRxFreq || watched == txtTxFreq) {
             auto *field = static_cast<QLineEdit *>(watched);
             QTimer::singleShot(0, field, &QLineEdit::selectAll);  // after the click that gave the focus
@@ -1081,7 +1121,7 @@ bool ChannelEditForm::eventFilter(QObject *watched, QEvent *event)
             writeFlagBit(rec::RfFlags, 0x40, ChkShift->isChecked());
         else if (watched == ChkYaKuo)
             writeFlagBit(rec::SignalFlags, 0x01, ChkYaKuo->isChecked());
-    } else if (type == QEvent::FocusOut && focusChangeCounts(event)) {
+    } else if (type == QEvent::FocusOut && focusChangeCounts(watched, event)) {
         if (watched == txtRxFreq) {
             if (!rxAcceptedByKey_)
                 txtRxFreq_LostFocus();
@@ -1103,6 +1143,8 @@ bool ChannelEditForm::eventFilter(QObject *watched, QEvent *event)
             ComAutoDial_Click(false);
         }
     }
+    if (type == QEvent::FocusOut && (watched == ComDecode || watched == ComEncode))
+        matchToneItem(static_cast<QComboBox *>(watched));
     return EditorWindow::eventFilter(watched, event);
 }
 

@@ -119,6 +119,7 @@ private:
     // Tones.
     bool tone_KeyPress(QComboBox *field, QKeyEvent *event);
     void toneField_Validate(QComboBox *field);
+    void matchToneItem(QComboBox *tone);
 
     // Picks: run whenever a list's selection changes; a user's pick also
     // stores the channel.
@@ -157,7 +158,7 @@ private:
 
     // Accepts the field that has the focus, as leaving it would.
     void acceptFocusedField();
-    bool focusChangeCounts(QEvent *event) const;
+    bool focusChangeCounts(QObject *watched, QEvent *event) const;
 
     ChannelForm *list() const;
     ChannelTextRecord &texts() const;

@@ -110,9 +110,17 @@ private Q_SLOTS:
     void emptiedTx();
     void typedTone_data();
     void typedTone();
+    void toneArrowKeys_data();
+    void toneArrowKeys();
+    void toneListOpenedIsNotLeft_data();
+    void toneListOpenedIsNotLeft();
     void outOfRange();
     void channelNumber_data();
     void channelNumber();
+    void channelChangeKeepsEncodeTone_data();
+    void channelChangeKeepsEncodeTone();
+    void upDownWithReceiveFocus_data();
+    void upDownWithReceiveFocus();
     void followsGrid();
     void closeStoresAndHides_data();
     void closeStoresAndHides();
@@ -330,10 +338,13 @@ void ChannelEditFormTest::signallingPicksRebuildLists()
     s.pick(e->ComBusyLock, 2);
     QCOMPARE(int(s.byte(5, rec::SignalFlags)), 0x12);
     // A decode tone typed and accepted: four busy items, the option at 3.
+    // A typed tone is no pick, also when it is an item of the list.
     s.focusOn(e->ComDecode);
     s.type(QStringLiteral("67"));
     s.key(Qt::Key_Tab);
     QCOMPARE(e->ComDecode->currentText(), QStringLiteral("67.0"));
+    QCOMPARE(items(e->ComBusyLock), QStringList({"Off", "Carrier", "Option Signalling"}));
+    QCOMPARE(int(s.byte(5, rec::SignalFlags)), 0x12);
     s.focusOn(e->ComSelSignal);  // the lists follow the tone at the next pick
     s.pick(e->ComSelSignal, 2);
     QCOMPARE(items(e->ComBusyLock), QStringList({"Off", "Carrier", "QT/DQT", "Option Signalling"}));
@@ -601,6 +612,90 @@ void ChannelEditFormTest::typedTone()
     QCOMPARE(QString::fromLatin1(s.program.image.bytes(ChannelAddress(2) + offset, 2).toHex(' ').toUpper()), bytes);
 }
 
+void ChannelEditFormTest::toneArrowKeys_data()
+{
+    QTest::addColumn<bool>("decode");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("tone");
+    QTest::addColumn<QString>("bytes");
+    // Channel 2 shows decode 67.0 and encode D023N: the keys step on from
+    // the tone shown, and the step is a pick, stored at once.
+    QTest::newRow("decode Down") << true << Qt::Key_Down << "71.9" << "CF 02";
+    QTest::newRow("decode Up") << true << Qt::Key_Up << "None" << "FF FF";
+    QTest::newRow("encode Down") << false << Qt::Key_Down << "D025N" << "15 28";
+    QTest::newRow("encode Up") << false << Qt::Key_Up << "250.3" << "C7 09";
+}
+
+void ChannelEditFormTest::toneArrowKeys()
+{
+    QFETCH(bool, decode);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, tone);
+    QFETCH(QString, bytes);
+    EditorSession s;
+    s.loadSample();
+    ChannelEditForm *e = s.open(2);
+    QComboBox *field = decode ? e->ComDecode : e->ComEncode;
+    s.focusOn(field);
+    s.key(key);
+    QCOMPARE(field->currentText(), tone);
+    QCOMPARE(s.cell(2, decode ? 3 : 4), tone);
+    const int offset = decode ? rec::RxToneCode : rec::TxToneCode;
+    QCOMPARE(QString::fromLatin1(s.program.image.bytes(ChannelAddress(2) + offset, 2).toHex(' ').toUpper()), bytes);
+}
+
+void ChannelEditFormTest::toneListOpenedIsNotLeft_data()
+{
+    QTest::addColumn<bool>("decode");
+    QTest::addColumn<QString>("opener");
+    QTest::newRow("decode, arrow clicked") << true << "click";
+    QTest::newRow("decode, F4") << true << "F4";
+    QTest::newRow("encode, Alt+Down") << false << "Alt+Down";
+}
+
+void ChannelEditFormTest::toneListOpenedIsNotLeft()
+{
+    QFETCH(bool, decode);
+    QFETCH(QString, opener);
+    EditorSession s;
+    s.loadSample();
+    ChannelEditForm *e = s.open(2);
+    QComboBox *field = decode ? e->ComDecode : e->ComEncode;
+    const int column = decode ? 3 : 4;
+    const QString before = s.cell(2, column);
+    const RadioImage image = s.program.image;
+    s.focusOn(field);
+    field->lineEdit()->selectAll();
+    s.key(Qt::Key_Backspace);
+    s.type(QStringLiteral("D2"));
+    // Opening the list is no leaving: the half-typed tone stays as typed.
+    if (opener == QLatin1String("click"))
+        QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(field->width() - 4, field->height() / 2));
+    else if (opener == QLatin1String("F4"))
+        QTest::keyClick(s.focus(), Qt::Key_F4);
+    else
+        QTest::keyClick(s.focus(), Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(field->view()->isVisible());
+    QCOMPARE(field->currentText(), QStringLiteral("D2"));
+    QCOMPARE(s.cell(2, column), before);
+    QVERIFY(s.program.image == image);
+    // Closed again without a pick, the typing goes on; leaving the field
+    // takes the tone.
+    QTest::keyClick(field->view(), Qt::Key_Escape);
+    QTRY_VERIFY(!field->view()->isVisible());
+    s.form->activateWindow();
+    QTRY_COMPARE(s.focus(), static_cast<QWidget *>(field));
+    QCOMPARE(field->currentText(), QStringLiteral("D2"));
+    QVERIFY(s.program.image == image);
+    s.type(QStringLiteral("5"));
+    s.key(Qt::Key_Tab);
+    QCOMPARE(field->currentText(), QStringLiteral("D250N"));
+    QCOMPARE(s.cell(2, column), QStringLiteral("D250N"));
+    const int offset = decode ? rec::RxToneCode : rec::TxToneCode;
+    QCOMPARE(QString::fromLatin1(s.program.image.bytes(ChannelAddress(2) + offset, 2).toHex(' ').toUpper()),
+             QStringLiteral("A8 28"));
+}
+
 void ChannelEditFormTest::outOfRange()
 {
     EditorSession s;
@@ -638,6 +733,8 @@ void ChannelEditFormTest::channelNumber_data()
     QTest::newRow("up button wraps") << 16 << QStringList{"button up"} << "1";
     QTest::newRow("down button wraps") << 1 << QStringList{"button down"} << "16";
     QTest::newRow("pasted 05") << 3 << QStringList{"all", "paste 05"} << "5";
+    QTest::newRow("pasted 0005") << 3 << QStringList{"all", "paste 0005"} << "5";
+    QTest::newRow("pasted 123") << 3 << QStringList{"all", "paste 123"} << "16";
     QTest::newRow("pasted text") << 3 << QStringList{"all", "paste x"} << "1";
 }
 
@@ -680,6 +777,73 @@ void ChannelEditFormTest::channelNumber()
     QCOMPARE(e->txtRxFreq->text(), s.cell(n, 1));
     QCOMPARE(s.list->windowTitle(), ChannelListCaption(false, n));
     QCOMPARE(s.form->MnuWindowSub[0]->text(), ChannelListCaption(false, n));
+}
+
+void ChannelEditFormTest::channelChangeKeepsEncodeTone_data()
+{
+    QTest::addColumn<QString>("by");
+    QTest::newRow("the grid") << "grid";
+    QTest::newRow("the channel number") << "number";
+}
+
+void ChannelEditFormTest::channelChangeKeepsEncodeTone()
+{
+    // From a channel without a transmit frequency (encode None, disabled) to
+    // one with: the encode tone shown and stored is that channel's own.
+    QFETCH(QString, by);
+    EditorSession s;
+    s.loadSample();
+    ChannelEditForm *e = s.open(5);
+    if (by == QLatin1String("grid")) {
+        s.goTo(2, 1);
+    } else {
+        s.clickOn(e->txtChannel);
+        e->txtChannel->selectAll();
+        s.type(QStringLiteral("2"));
+    }
+    QCOMPARE(e->channel(), 2);
+    QCOMPARE(e->ComEncode->currentText(), QStringLiteral("D023N"));
+    QVERIFY(e->ComEncode->isEnabled());
+    QCOMPARE(s.cell(2, 4), QStringLiteral("D023N"));
+    QTest::mouseClick(e->CmdOK, Qt::LeftButton);
+    QCOMPARE(recordHex(s.program, 2), QStringLiteral("00 25 51 14 00 25 51 14 9E 02 13 28 3B CF B1 FB"));
+}
+
+void ChannelEditFormTest::upDownWithReceiveFocus_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<int>("scanBits");  // 0x17E afterwards
+    // The focus stays in the receive frequency while the buttons change the
+    // channel: a frequency typed there creates the empty channel now shown
+    // with the defaults, or changes the programmed one's frequency alone.
+    QTest::newRow("onto an empty channel") << 2 << true << 3
+                                           << "00 00 00 15 FF FF FF FF FF FF FF FF 80 BF B0 F8" << 0x06;
+    QTest::newRow("from an empty channel") << 3 << false << 2
+                                           << "00 00 00 15 00 25 51 14 9E 02 13 28 3B CF B1 FB" << 0x02;
+}
+
+void ChannelEditFormTest::upDownWithReceiveFocus()
+{
+    QFETCH(int, start);
+    QFETCH(bool, up);
+    QFETCH(int, channel);
+    QFETCH(QString, record);
+    QFETCH(int, scanBits);
+    EditorSession s;
+    s.loadSample();
+    ChannelEditForm *e = s.open(start);
+    s.clickOn(e->txtRxFreq);
+    s.clickOn(up ? e->UpDown1->upButton() : e->UpDown1->downButton());
+    QCOMPARE(e->channel(), channel);
+    QCOMPARE(s.focus(), static_cast<QWidget *>(e->txtRxFreq));
+    e->txtRxFreq->selectAll();
+    s.type(QStringLiteral("150"));
+    s.key(Qt::Key_Tab);
+    QCOMPARE(recordHex(s.program, channel), record);
+    QCOMPARE(int(s.program.image[addr::ScanAddBits]), scanBits);
 }
 
 void ChannelEditFormTest::followsGrid()
