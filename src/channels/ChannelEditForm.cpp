@@ -595,8 +595,13 @@ bool ChannelEditForm::frequency_KeyPress(QLineEdit *field, QKeyEvent *event)
 
 void ChannelEditForm::txtRxFreq_Change(const QString &text)
 {
-    if (text.isEmpty())
+    if (text.isEmpty()) {
+        // The fields are blanked: a frequency typed into the emptied field
+        // creates the channel afresh, with the defaults of a new channel.
+        if (txtRxFreq->hasFocus())
+            NewChannelEntry = true;
         ClearChannelEditor();
+    }
 }
 
 // A frequency shown with a "?" holds digits that the radio's bytes do not:

@@ -107,6 +107,7 @@ private Q_SLOTS:
     void damagedFrequencyKept();
     void emptiedRxErasesChannel_data();
     void emptiedRxErasesChannel();
+    void emptiedRxRetyped();
     void emptiedTx();
     void typedTone_data();
     void typedTone();
@@ -551,6 +552,30 @@ void ChannelEditFormTest::emptiedRxErasesChannel()
         QCOMPARE(s.cell(2, k), QString());
     QCOMPARE(s.list->LabBlankChannel->text(), QStringLiteral("240"));
     QCOMPARE(s.editorWindow()->isVisible(), !byClose);
+}
+
+void ChannelEditFormTest::emptiedRxRetyped()
+{
+    // The fields are blank once the frequency is deleted: typed again before
+    // the field is left, it creates the channel afresh, as the grid and the
+    // record then agree.
+    EditorSession s;
+    s.loadSample();
+    ChannelEditForm *e = s.open(2);
+    s.clickOn(e->txtRxFreq);
+    e->txtRxFreq->selectAll();
+    s.key(Qt::Key_Backspace);
+    s.type(QStringLiteral("145.125"));
+    s.key(Qt::Key_Tab);
+    QCOMPARE(recordHex(s.program, 2), QStringLiteral("00 25 51 14 FF FF FF FF FF FF FF FF 00 BF B0 F8"));
+    QCOMPARE(int(s.program.image[addr::ScanAddBits]), 0x02);
+    const QStringList row{"145.12500", "", "None", "None", "High", "Wide", "Yes", "None", "Off"};
+    for (int k = 1; k <= 9; ++k)
+        QCOMPARE(s.cell(2, k), row[k - 1]);
+    QCOMPARE(e->ComSelSignal->currentText(), QStringLiteral("None"));
+    QCOMPARE(e->ComSPMute->currentText(), QStringLiteral("Carrier"));
+    QCOMPARE(e->ComBusyLock->currentText(), QStringLiteral("Off"));
+    QVERIFY(e->ChkScanAdd->isChecked());
 }
 
 void ChannelEditFormTest::emptiedTx()
