@@ -282,6 +282,7 @@ void ChannelEditFormTest::signalLists_data()
     QTest::addColumn<int>("spIndex");
     QTest::addColumn<int>("busyIndex");
     QTest::addColumn<int>("stored");  // byte 12 afterwards
+    QTest::addColumn<bool>("chinese");
     const QStringList carrierOnly{"Carrier"};
     const QStringList carrierOpt{"Carrier", "Carrier + Opt.Sig.", "Carrier or Opt.Sig."};
     const QStringList toneOnly{"QT/DQT"};
@@ -290,15 +291,25 @@ void ChannelEditFormTest::signalLists_data()
     const QStringList busyOpt{"Off", "Carrier", "Option Signalling"};
     const QStringList busyTone{"Off", "Carrier", "QT/DQT"};
     const QStringList busy4{"Off", "Carrier", "QT/DQT", "Option Signalling"};
-    QTest::newRow("no tone, no signalling") << "FFFF" << 0x00 << carrierOnly << busy2 << 0 << 0 << 0x00;
+    QTest::newRow("no tone, no signalling") << "FFFF" << 0x00 << carrierOnly << busy2 << 0 << 0 << 0x00 << false;
     QTest::newRow("no tone, no signalling, busy 10 falls back") << "FFFF" << 0x10 << carrierOnly << busy2 << 0 << 0
-                                                                << 0x00;
-    QTest::newRow("no tone, DTMF") << "FFFF" << 0x52 << carrierOpt << busyOpt << 2 << 2 << 0x52;
-    QTest::newRow("no tone, DTMF, busy 11 falls back") << "FFFF" << 0x1A << carrierOpt << busyOpt << 0 << 0 << 0x02;
+                                                                << 0x00 << false;
+    QTest::newRow("no tone, DTMF") << "FFFF" << 0x52 << carrierOpt << busyOpt << 2 << 2 << 0x52 << false;
+    QTest::newRow("no tone, DTMF, busy 11 falls back") << "FFFF" << 0x1A << carrierOpt << busyOpt << 0 << 0 << 0x02
+                                                       << false;
     QTest::newRow("tone, no signalling, busy 11 falls back") << "9E02" << 0x18 << toneOnly << busyTone << 0 << 0
-                                                             << 0x00;
-    QTest::newRow("tone, DTMF, SP 11 shows none") << "9E02" << 0x7A << toneOpt << busy4 << -1 << 3 << 0x7A;
-    QTest::newRow("tone, Quorlink") << "1328" << 0x2C << toneOpt << busy4 << 1 << 1 << 0x2C;
+                                                             << 0x00 << false;
+    QTest::newRow("tone, DTMF, SP 11 shows none") << "9E02" << 0x7A << toneOpt << busy4 << -1 << 3 << 0x7A << false;
+    QTest::newRow("tone, Quorlink") << "1328" << 0x2C << toneOpt << busy4 << 1 << 1 << 0x2C << false;
+    QTest::newRow("zh: no tone, no signalling") << "FFFF" << 0x00 << QStringList{"载波"} << QStringList{"关", "载波"}
+                                                << 0 << 0 << 0x00 << true;
+    QTest::newRow("zh: no tone, DTMF") << "FFFF" << 0x52 << QStringList{"载波", "载波+可选信令", "载波或可选信令"}
+                                       << QStringList{"关", "载波", "可选信令"} << 2 << 2 << 0x52 << true;
+    QTest::newRow("zh: tone, no signalling") << "9E02" << 0x08 << QStringList{"QT/DQT"}
+                                             << QStringList{"关", "载波", "QT/DQT"} << 0 << 1 << 0x08 << true;
+    QTest::newRow("zh: tone, Quorlink") << "1328" << 0x2C
+                                        << QStringList{"QT/DQT", "QT/DQT+可选信令", "QT/DQT或可选信令"}
+                                        << QStringList{"关", "载波", "QT/DQT", "可选信令"} << 1 << 1 << 0x2C << true;
 }
 
 void ChannelEditFormTest::signalLists()
@@ -310,7 +321,8 @@ void ChannelEditFormTest::signalLists()
     QFETCH(int, spIndex);
     QFETCH(int, busyIndex);
     QFETCH(int, stored);
-    EditorSession s;
+    QFETCH(bool, chinese);
+    EditorSession s(chinese);
     putRecord(s.program.image, 7, "00006014FFFFFFFFFFFFFFFF008FB0F8");
     s.program.image.setBytes(ChannelAddress(7) + rec::RxToneCode, QByteArray::fromHex(decodeTone.toLatin1()));
     s.program.image[ChannelAddress(7) + rec::SignalFlags] = uint8_t(flags);
