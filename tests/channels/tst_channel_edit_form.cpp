@@ -84,6 +84,30 @@ struct EditorSession : vqtest::Session {
     }
 
     uint8_t byte(int channel, int offset) const { return program.image.at(ChannelAddress(channel) + offset); }
+
+    // Clicks into a text field and deletes its whole text.
+    void emptyField(QLineEdit *field)
+    {
+        clickOn(field);
+        field->selectAll();
+        key(Qt::Key_Backspace);
+    }
+
+    // The nine cells of a channel's row in the channel list.
+    QStringList row(int channel) const
+    {
+        QStringList texts;
+        for (int k = 1; k <= 9; ++k)
+            texts << cell(channel, k);
+        return texts;
+    }
+
+    // The decode or encode tone bytes of a channel, as "9E 02".
+    QString toneHex(int channel, bool decode) const
+    {
+        const int offset = decode ? rec::RxToneCode : rec::TxToneCode;
+        return QString::fromLatin1(program.image.bytes(ChannelAddress(channel) + offset, 2).toHex(' ').toUpper());
+    }
 };
 
 }  // namespace
@@ -468,9 +492,7 @@ void ChannelEditFormTest::newChannel()
     QCOMPARE(e->txtRxFreq->text(), QStringLiteral("145.12500"));
     QCOMPARE(recordHex(s.program, 3), QStringLiteral("00 25 51 14 FF FF FF FF FF FF FF FF 80 BF B0 F8"));
     QCOMPARE(int(s.program.image[addr::ScanAddBits]), 0x06);
-    const QStringList row{"145.12500", "", "None", "None", "High", "Wide", "Yes", "None", "Off"};
-    for (int k = 1; k <= 9; ++k)
-        QCOMPARE(s.cell(3, k), row[k - 1]);
+    QCOMPARE(s.row(3), QStringList({"145.12500", "", "None", "None", "High", "Wide", "Yes", "None", "Off"}));
     QCOMPARE(s.list->LabBlankChannel->text(), QStringLiteral("208"));
     // Encode stays None and disabled without a transmit frequency.
     QVERIFY(!e->ComEncode->isEnabled());
@@ -509,8 +531,7 @@ void ChannelEditFormTest::untouchedEmptyChannelUnchanged()
     QCOMPARE(s.focus(), static_cast<QWidget *>(e->txtRxFreq));
     QTest::mouseClick(e->CmdOK, Qt::LeftButton);
     QVERIFY(s.program.image == before);
-    for (int k = 1; k <= 9; ++k)
-        QCOMPARE(s.cell(4, k), QString());
+    QCOMPARE(s.row(4), QStringList(9));
 }
 
 void ChannelEditFormTest::damagedFrequencyKept()
@@ -547,9 +568,7 @@ void ChannelEditFormTest::emptiedRxErasesChannel()
     EditorSession s;
     s.loadSample();
     ChannelEditForm *e = s.open(2);
-    s.clickOn(e->txtRxFreq);
-    e->txtRxFreq->selectAll();
-    s.key(Qt::Key_Backspace);
+    s.emptyField(e->txtRxFreq);
     // The editor is blank at once.
     QVERIFY(!e->txtTxFreq->isEnabled());
     QCOMPARE(e->ComDecode->currentText(), QString());
@@ -560,8 +579,7 @@ void ChannelEditFormTest::emptiedRxErasesChannel()
         s.key(Qt::Key_Tab);
     QCOMPARE(recordHex(s.program, 2), QStringLiteral("FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF FF"));
     QCOMPARE(int(s.program.image[addr::ScanAddBits]), 0x00);
-    for (int k = 1; k <= 9; ++k)
-        QCOMPARE(s.cell(2, k), QString());
+    QCOMPARE(s.row(2), QStringList(9));
     QCOMPARE(s.list->LabBlankChannel->text(), QStringLiteral("240"));
     QCOMPARE(s.editorWindow()->isVisible(), !byClose);
 }
@@ -574,16 +592,12 @@ void ChannelEditFormTest::emptiedRxRetyped()
     EditorSession s;
     s.loadSample();
     ChannelEditForm *e = s.open(2);
-    s.clickOn(e->txtRxFreq);
-    e->txtRxFreq->selectAll();
-    s.key(Qt::Key_Backspace);
+    s.emptyField(e->txtRxFreq);
     s.type(QStringLiteral("145.125"));
     s.key(Qt::Key_Tab);
     QCOMPARE(recordHex(s.program, 2), QStringLiteral("00 25 51 14 FF FF FF FF FF FF FF FF 00 BF B0 F8"));
     QCOMPARE(int(s.program.image[addr::ScanAddBits]), 0x02);
-    const QStringList row{"145.12500", "", "None", "None", "High", "Wide", "Yes", "None", "Off"};
-    for (int k = 1; k <= 9; ++k)
-        QCOMPARE(s.cell(2, k), row[k - 1]);
+    QCOMPARE(s.row(2), QStringList({"145.12500", "", "None", "None", "High", "Wide", "Yes", "None", "Off"}));
     QCOMPARE(e->ComSelSignal->currentText(), QStringLiteral("None"));
     QCOMPARE(e->ComSPMute->currentText(), QStringLiteral("Carrier"));
     QCOMPARE(e->ComBusyLock->currentText(), QStringLiteral("Off"));
@@ -595,9 +609,7 @@ void ChannelEditFormTest::emptiedTx()
     EditorSession s;
     s.loadSample();
     ChannelEditForm *e = s.open(2);
-    s.clickOn(e->txtTxFreq);
-    e->txtTxFreq->selectAll();
-    s.key(Qt::Key_Backspace);
+    s.emptyField(e->txtTxFreq);
     QVERIFY(!e->ComEncode->isEnabled());
     QCOMPARE(e->ComEncode->currentText(), QStringLiteral("None"));
     s.key(Qt::Key_Tab);
@@ -645,8 +657,7 @@ void ChannelEditFormTest::typedTone()
     s.key(Qt::Key_Tab);
     QCOMPARE(field->currentText(), tone);
     QCOMPARE(s.cell(2, decode ? 3 : 4), tone);
-    const int offset = decode ? rec::RxToneCode : rec::TxToneCode;
-    QCOMPARE(QString::fromLatin1(s.program.image.bytes(ChannelAddress(2) + offset, 2).toHex(' ').toUpper()), bytes);
+    QCOMPARE(s.toneHex(2, decode), bytes);
 }
 
 void ChannelEditFormTest::toneArrowKeys_data()
@@ -677,8 +688,7 @@ void ChannelEditFormTest::toneArrowKeys()
     s.key(key);
     QCOMPARE(field->currentText(), tone);
     QCOMPARE(s.cell(2, decode ? 3 : 4), tone);
-    const int offset = decode ? rec::RxToneCode : rec::TxToneCode;
-    QCOMPARE(QString::fromLatin1(s.program.image.bytes(ChannelAddress(2) + offset, 2).toHex(' ').toUpper()), bytes);
+    QCOMPARE(s.toneHex(2, decode), bytes);
 }
 
 void ChannelEditFormTest::toneListOpenedIsNotLeft_data()
@@ -728,9 +738,7 @@ void ChannelEditFormTest::toneListOpenedIsNotLeft()
     s.key(Qt::Key_Tab);
     QCOMPARE(field->currentText(), QStringLiteral("D250N"));
     QCOMPARE(s.cell(2, column), QStringLiteral("D250N"));
-    const int offset = decode ? rec::RxToneCode : rec::TxToneCode;
-    QCOMPARE(QString::fromLatin1(s.program.image.bytes(ChannelAddress(2) + offset, 2).toHex(' ').toUpper()),
-             QStringLiteral("A8 28"));
+    QCOMPARE(s.toneHex(2, decode), QStringLiteral("A8 28"));
 }
 
 void ChannelEditFormTest::outOfRange()
