@@ -24,15 +24,22 @@ HelpViewer *HelpViewer::instance()
 
 HelpViewer *HelpViewer::showPage(const QString &resourcePath, QWidget *owner)
 {
+    // A topic without a page shows nothing, as a help file without the topic.
+    if (!QFile::exists(resourcePath))
+        return g_viewer.data();
+    // The window belongs to the window that asked, so that it can be used
+    // while a modal dialog asks for help; it goes with that window.
+    QWidget *ownerWindow = owner ? owner->window() : nullptr;
     if (!g_viewer)
-        g_viewer = new HelpViewer(owner ? owner->window() : nullptr);
+        g_viewer = new HelpViewer(ownerWindow);
     HelpViewer *v = g_viewer.data();
-    v->page_ = resourcePath;
-    if (QFile::exists(resourcePath)) {
-        v->setSource(QUrl(QStringLiteral("qrc") + resourcePath));
-    } else {
-        v->setHtml(QStringLiteral("<p>There is no help page for this topic.</p>"));
+    if (v->parentWidget() != ownerWindow) {
+        const QRect place = v->geometry();
+        v->setParent(ownerWindow, Qt::Window);
+        v->setGeometry(place);
     }
+    v->page_ = resourcePath;
+    v->setSource(QUrl(QStringLiteral("qrc") + resourcePath));
     v->setWindowTitle(v->documentTitle().isEmpty() ? QStringLiteral("VQ-731") : v->documentTitle());
     v->show();
     v->raise();

@@ -663,10 +663,9 @@ void MDIForm1::OpenDocument()
                                                                   : p.LastDirectory);
     if (path.isEmpty())
         return;
-    resetChannelListForNewDocument();
 
-    // The whole file is read and checked before anything of the document
-    // changes; a file that cannot be read leaves everything as it was.
+    // The whole file is read before anything changes: a file that cannot be
+    // read leaves the document and the windows as they were.
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -674,6 +673,10 @@ void MDIForm1::OpenDocument()
     if (file.error() != QFileDevice::NoError)
         return;
     file.close();
+
+    // A file that was read closes the editor windows, also when it is then
+    // refused; the image changes only once length and signature are right.
+    resetChannelListForNewDocument();
     const std::optional<RadioImage> image = DecodeDataFile(contents);
     if (!image) {
         ShowMessage(this, p.pick("文件类型不正确。", "Incorrect File Type."), p.pick("错误", "Error"),
@@ -710,7 +713,8 @@ void MDIForm1::MnuFileSaveAs_Click()
 {
     Program &p = program_;
     const QString initial = p.LastDirectory.isEmpty() ? QCoreApplication::applicationDirPath() : p.LastDirectory;
-    const QString path = runFileDialog(true, FileNameOfPath(p.CurrentFileName), initial);
+    // A document with a file offers that file, in its own folder.
+    const QString path = runFileDialog(true, p.CurrentFileName, initial);
     if (path.isEmpty()) {
         p.SaveAsCancelled = true;
         return;
@@ -928,9 +932,14 @@ void MDIForm1::HideIdleWindowMenu()
 
 void MDIForm1::CloseAllEditors(bool showClosedChannelList)
 {
-    for (int index : kCloseAllOrder)
-        if (openFlag(index))
+    for (int index : kCloseAllOrder) {
+        if (!openFlag(index))
+            continue;
+        if (editorSubWindow(index))
             unloadEditor(index);
+        else
+            onEditorUnloaded(index);  // a flag without a window: clear it all the same
+    }
     if (QMdiSubWindow *list = editorSubWindow(0)) {
         if (showClosedChannelList && !program_.ChannelFormOpen())
             list->show();
@@ -999,12 +1008,12 @@ void MDIForm1::arrangeIcons()
 
 void MDIForm1::arrangeWindows(const std::function<void()> &arrange)
 {
+    // The tree takes no part in the arrangement and keeps its place.
     QMdiSubWindow *tree = program_.TreeViewFormOpen ? editorSubWindow(kTreeWindow) : nullptr;
-    const bool treeShown = tree && tree->isVisible();
-    if (treeShown)
+    if (tree)
         tree->hide();
     arrange();
-    if (treeShown)
+    if (tree)
         tree->show();
 }
 

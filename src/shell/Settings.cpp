@@ -3,13 +3,14 @@
 #include <QSettings>
 
 namespace vq {
-namespace {
-
-QSettings openSettings()
+QSettings OpenSettings()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VQ-731"),
+    // The native format of Linux is an INI text file, <config>/VQ-731/VQ-731.conf.
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("VQ-731"),
                      QStringLiteral("VQ-731"));
 }
+
+namespace {
 
 std::optional<int> hexDigit(QChar c)
 {
@@ -69,7 +70,7 @@ bool ParseLanguage(const QString &text)
 
 StartupSettings SettingsStore::readAtStartup()
 {
-    QSettings s = openSettings();
+    QSettings s = OpenSettings();
     StartupSettings result;
     s.beginGroup(QStringLiteral("BackUp"));
     const bool existed = !s.childKeys().isEmpty();
@@ -88,7 +89,7 @@ StartupSettings SettingsStore::readAtStartup()
 
 void SettingsStore::writeAtExit(const QByteArray &modelIdentity, bool useChinese)
 {
-    QSettings s = openSettings();
+    QSettings s = OpenSettings();
     s.beginGroup(QStringLiteral("BackUp"));
     s.setValue(QStringLiteral("LastModel"), FormatLastModel(modelIdentity));
     s.setValue(QStringLiteral("Language"), QLatin1String(useChinese ? "1" : "0"));
@@ -98,13 +99,13 @@ void SettingsStore::writeAtExit(const QByteArray &modelIdentity, bool useChinese
 
 QString SettingsStore::portOverride(int comNumber)
 {
-    QSettings s = openSettings();
+    QSettings s = OpenSettings();
     return s.value(QStringLiteral("Ports/COM%1").arg(comNumber)).toString();
 }
 
 QString SettingsStore::filePath()
 {
-    return openSettings().fileName();
+    return OpenSettings().fileName();
 }
 
 }  // namespace vq

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <QSettings>
 #include <QString>
 
 namespace vq {
@@ -30,6 +31,9 @@ struct StartupSettings {
     ModelCodes codes{0x01, 0xF8};
     bool useChinese = false;
 };
+
+// The settings file, opened (every user of it goes through here).
+QSettings OpenSettings();
 
 class SettingsStore {
 public:

@@ -59,6 +59,9 @@ TreeViewForm::TreeViewForm(Program &program, MDIForm1 &mainForm, QWidget *parent
         auto *node = new QTreeWidgetItem(root, {program.LoadLangString(kNodeText[k])});
         node->setData(0, Qt::UserRole, QStringLiteral("C%1").arg(k + 1));
         node->setIcon(0, nodePicture);
+        // An editor this program does not have yet is shown but cannot open.
+        if (!mainForm.hasEditor(k))
+            node->setDisabled(true);
     }
     root->setExpanded(true);
     treView->setCurrentItem(root);
@@ -113,6 +116,8 @@ void TreeViewForm::OpenSelectedEditor()
     for (int k = 0; k < 8; ++k) {
         if (text != p.LoadLangString(kNodeText[k]))
             continue;
+        if (!mainForm_.hasEditor(k))
+            break;
         const int slot = k;
         p.SlotOpen[size_t(slot)] = true;
         QAction *entry = mainForm_.windowSlotAction(slot);
@@ -126,9 +131,11 @@ void TreeViewForm::OpenSelectedEditor()
                     mainForm_.windowSlotAction(j)->setChecked(false);
         }
         if (mainForm_.loadEditor(slot)) {
+            // Brought to the front, it becomes the active window (which marks
+            // its slot); the focus then goes back to the tree.
             QMdiSubWindow *sub = mainForm_.editorSubWindow(slot);
-            sub->raise();
             sub->show();
+            mainForm_.mdiArea()->setActiveSubWindow(sub);
         }
         break;
     }

@@ -41,7 +41,7 @@ struct Session {
     {
         QFile::remove(vq::SettingsStore::filePath());
         {
-            QSettings s(vq::SettingsStore::filePath(), QSettings::IniFormat);
+            QSettings s = vq::OpenSettings();
             s.setValue(QStringLiteral("BackUp/Language"), chinese ? QStringLiteral("1") : QStringLiteral("0"));
         }
         form = std::make_unique<vq::MDIForm1>(program);

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include "shell/Settings.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -42,14 +44,14 @@ QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
 
 void mapPort(int n, const QString &device)
 {
-    QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VQ-731"), QStringLiteral("VQ-731"));
+    QSettings s = vq::OpenSettings();
     s.setValue(QStringLiteral("Ports/COM%1").arg(n), device);
     s.sync();
 }
 
 void unmapPorts()
 {
-    QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VQ-731"), QStringLiteral("VQ-731"));
+    QSettings s = vq::OpenSettings();
     s.remove(QStringLiteral("Ports"));
     s.sync();
 }

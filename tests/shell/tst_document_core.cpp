@@ -165,6 +165,8 @@ void DocumentCore::defaultImage()
     QCOMPARE(testChannel(p.image, 6), test6);
     QCOMPARE(p.FreqUpperLimitMHz, 550);
     QCOMPARE(p.FreqLowerLimitMHz, 100);
+    if (model == 0xF8 && band == 0x01)
+        QCOMPARE(p.image.bytes(0x280, 8).toHex(' '), QByteArray("00 50 50 15 00 00 51 15"));
 
     // The field defaults, as the radio expects them in a new document.
     QCOMPARE(p.image.bytes(0x110, 11).toHex(' '), QByteArray("00 00 0a 00 00 01 00 0a 00 00 00"));

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMdiArea>
@@ -13,6 +14,7 @@
 #include <QTreeWidget>
 
 #include "channels/ChannelForm.h"
+#include "platform/HelpViewer.h"
 #include "platform/ScrollablePanel.h"
 #include "platform/Twips.h"
 #include "shell/EditorWindow.h"
@@ -88,10 +90,14 @@ private Q_SLOTS:
     void treeDoubleClickTiming_data();
     void treeDoubleClickTiming();
     void treeEnterOpensChannelList();
+    void treeReopeningMovesCheckMark();
+    void treeSkipsEditorsNotBuilt();
     void modelDialogSelection_data();
     void modelDialogSelection();
     void modelChangeResetsDocument();
     void modelDialogCancelledWarning();
+    void modelDialogKeysAndTitleBar();
+    void helpFromAModalDialog();
     void scrollablePanel();
     void accessKeysOfTheFocusedWindow();
 };
@@ -208,7 +214,10 @@ void EditorWindowsTest::tilings()
     QList<QRect> got;
     for (int k : {2, 1, 0})  // the active window first, then by stacking
         got << s.form->editorSubWindow(k)->geometry();
-    const QList<QRect> want = TileWindows(3, area, horizontally);
+    const int w = area.width(), h = area.height();
+    const QList<QRect> want = horizontally
+        ? QList<QRect>{QRect(0, 0, w, h / 3), QRect(0, h / 3, w, 2 * h / 3 - h / 3), QRect(0, 2 * h / 3, w, h - 2 * h / 3)}
+        : QList<QRect>{QRect(0, 0, w / 3, h), QRect(w / 3, 0, 2 * w / 3 - w / 3, h), QRect(2 * w / 3, 0, w - 2 * w / 3, h)};
     QCOMPARE(got, want);
     // The three tiles cover the area without overlapping.
     for (const QRect &r : want) {
@@ -235,6 +244,10 @@ void EditorWindowsTest::arrangementLeavesTreeInPlace()
     s.form->MnuWindowCascade->trigger();
     QCOMPARE(tree->geometry(), before);
     QVERIFY(tree->isVisible());
+    // The others are cascaded: each one step right and down of the previous.
+    const QPoint first = s.form->editorSubWindow(0)->pos();
+    const QPoint second = s.form->editorSubWindow(1)->pos();
+    QVERIFY(second.x() > first.x() && second.y() > first.y());
     s.form->MnuWindowVertically->trigger();
     QCOMPARE(tree->geometry(), before);
 
@@ -297,6 +310,7 @@ void EditorWindowsTest::treeDoubleClickTiming()
     QFETCH(bool, opens);
     Session s;
     s.form->MnuViewTreeView->trigger();
+    s.form->setWindowMenuVisible(false);
     auto *tree = static_cast<TreeViewForm *>(s.form->editorWindow(kTreeWindow));
     quint32 now = clickTick;
     tree->tickCount = [&now] { return now; };
@@ -308,12 +322,51 @@ void EditorWindowsTest::treeDoubleClickTiming()
     QTest::mouseDClick(tree->treView->viewport(), Qt::LeftButton, {}, at);
     QCOMPARE(bool(s.form->editorWindow(1)), opens);
     QCOMPARE(s.program.SlotOpen[1], opens);
-    QVERIFY(s.form->windowMenuVisible() || !opens);
+    // A double click in time shows the Window menu even on the root.
+    QCOMPARE(s.form->windowMenuVisible(), opens || node < 0);
+    if (opens || node < 0)
+        QCOMPARE(s.form->mdiArea()->activeSubWindow(), s.form->editorSubWindow(kTreeWindow));
     if (opens) {
         QCOMPARE(s.slot(1)->text(), QStringLiteral(" Optional Features"));
         QCOMPARE(s.checkedSlots(), QList<int>({1}));
         QCOMPARE(s.form->mdiArea()->activeSubWindow(), s.form->editorSubWindow(kTreeWindow));
     }
+}
+
+void EditorWindowsTest::treeReopeningMovesCheckMark()
+{
+    Session s;
+    s.form->MnuEditOptionalFeatures->trigger();
+    s.form->mdiArea()->setActiveSubWindow(s.form->editorSubWindow(0));
+    QCOMPARE(s.checkedSlots(), QList<int>({0}));
+    s.form->MnuViewTreeView->trigger();
+    auto *tree = static_cast<TreeViewForm *>(s.form->editorWindow(kTreeWindow));
+    tree->treView->setCurrentItem(tree->treView->topLevelItem(0)->child(1));
+    tree->OpenSelectedEditor();
+    QCOMPARE(s.checkedSlots(), QList<int>({1}));
+    QCOMPARE(s.form->mdiArea()->activeSubWindow(), s.form->editorSubWindow(kTreeWindow));
+}
+
+void EditorWindowsTest::treeSkipsEditorsNotBuilt()
+{
+    // The program as it is: no optional-features editor yet.
+    vqtest::AppSession s;
+    s.form->MnuViewTreeView->trigger();
+    auto *tree = static_cast<TreeViewForm *>(s.form->editorWindow(kTreeWindow));
+    QTreeWidgetItem *optional = tree->treView->topLevelItem(0)->child(1);
+    QVERIFY(optional->isDisabled());
+    QVERIFY(!tree->treView->topLevelItem(0)->child(0)->isDisabled());
+    tree->treView->setCurrentItem(optional);
+    tree->OpenSelectedEditor();
+    QVERIFY(!s.program.SlotOpen[1]);
+    QVERIFY(!s.form->MnuWindowSub[1]->isVisible());
+
+    // A flag without a window is cleared by CloseAllEditors all the same.
+    s.program.SlotOpen[3] = true;
+    s.form->MnuWindowSub[3]->setVisible(true);
+    s.form->CloseAllEditors();
+    QVERIFY(!s.program.SlotOpen[3]);
+    QVERIFY(!s.form->MnuWindowSub[3]->isVisible());
 }
 
 void EditorWindowsTest::treeEnterOpensChannelList()
@@ -430,6 +483,51 @@ void EditorWindowsTest::modelDialogCancelledWarning()
     QVERIFY(answers.waitDone());
     QCOMPARE(answers.seen.last().className, QStringLiteral("vq::ModelTypeForm"));
     QCOMPARE(s.program.image[0x010], uint8_t(0x00));
+}
+
+void EditorWindowsTest::modelDialogKeysAndTitleBar()
+{
+    Program p;
+    p.image[addr::ModelCode] = 0xF8;
+    p.image[addr::BandCode] = 0x01;
+    ModelTypeForm dialog(p);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    dialog.cboModelType->setFocus();
+    QTest::keyClick(dialog.cboModelType, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(dialog.cboFreq));
+    QTest::keyClick(dialog.cboFreq, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(dialog.cboModelType));
+    dialog.cboModelType->setCurrentIndex(3);  // another model, then the title bar's close
+    dialog.close();
+    QCOMPARE(p.image.modelCode(), uint8_t(0xF8));
+    QCOMPARE(p.image.bandCode(), uint8_t(0x01));
+}
+
+void EditorWindowsTest::helpFromAModalDialog()
+{
+    Session s;
+    s.form->MnuHelpTopics->trigger();  // the help window exists already
+    QPointer<QWidget> seenParent;
+    QString page;
+    DialogAnswerer answers;
+    answers.act([&](QWidget *w) {
+        auto *dialog = qobject_cast<ModelTypeForm *>(w);
+        QTest::mouseClick(dialog->cmdHelp, Qt::LeftButton);
+        // The help window belongs to the dialog, so the dialog does not block it.
+        seenParent = HelpViewer::instance()->parentWidget();
+        page = HelpViewer::instance()->currentPage();
+        QVERIFY(seenParent == dialog);
+        QVERIFY(dialog->isVisible());  // the dialog stays open
+        dialog->reject();
+    });
+    s.form->MnuModelInformation->trigger();
+    QVERIFY(answers.waitDone());
+    QCOMPARE(page, QStringLiteral(":/help/VQ-731_e/html/modelinfo.htm"));
+    s.form->MnuHelpTopics->trigger();
+    QVERIFY(HelpViewer::instance());
+    QCOMPARE(HelpViewer::instance()->currentPage(), QStringLiteral(":/help/VQ-731_e/html/general.htm"));
 }
 
 void EditorWindowsTest::scrollablePanel()

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QLabel>
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QMdiSubWindow>
@@ -42,7 +43,7 @@ QString settingsPath()
 void writeSettings(const QMap<QString, QString> &values)
 {
     QFile::remove(settingsPath());
-    QSettings s(settingsPath(), QSettings::IniFormat);
+    QSettings s = OpenSettings();
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         s.setValue(it.key(), it.value());
     s.sync();
@@ -93,6 +94,7 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
+    void settingsFileWrittenByHand();
     void firstRun();
     void startupFromSettings_data();
     void startupFromSettings();
@@ -106,6 +108,9 @@ private Q_SLOTS:
     void saveAsCancelled();
     void openFiles_data();
     void openFiles();
+    void unreadableFileChangesNothing();
+    void memoryMapCommand();
+    void saveAsStartsAtTheDocumentsFile();
     void failedSaveKeepsOldFileAndProgram();
     void exitWithFailedSaveStays();
     void memoryMapGesture_data();
@@ -122,12 +127,33 @@ void MainWindowTest::init()
     QFile::remove(settingsPath());
 }
 
+void MainWindowTest::settingsFileWrittenByHand()
+{
+    // The file a user (or the README) edits: <config>/VQ-731/VQ-731.conf.
+    const QString path = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/VQ-731/VQ-731.conf");
+    QCOMPARE(settingsPath(), path);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    writeFile(path, "[BackUp]\nLastModel=50:37:34:35:34:41:FC:FF\nLanguage=1\n");
+    {
+        Session s;
+        QCOMPARE(s.form->windowTitle(), QStringLiteral("VQ-731 [7454: UHF: 400-430 MHz(M3)] [ 文件名:VQ-731.dat]"));
+        s.program.UseChinese = false;
+        DialogAnswerer answers;
+        answers.message(QMessageBox::Yes);
+        s.form->MnuFileExit->trigger();
+        QVERIFY(answers.waitDone());
+    }
+    const QByteArray text = readFile(path);
+    QVERIFY2(text.contains("LastModel=50:37:34:35:34:41:FC:FF"), text.constData());
+    QVERIFY2(text.contains("Language=0"), text.constData());
+}
+
 void MainWindowTest::firstRun()
 {
     Session s;
     QCOMPARE(s.form->windowTitle(), QStringLiteral("VQ-731 [6153: VHF: 136-174 MHz(M)] [ File Name:VQ-731.dat]"));
     QVERIFY(!s.program.UseChinese);
-    QSettings st(settingsPath(), QSettings::IniFormat);
+    QSettings st = OpenSettings();
     QCOMPARE(st.value(QStringLiteral("BackUp/LastModel")).toString(), QStringLiteral("50:36:31:35:33:01:F8:FF"));
     QVERIFY(!st.contains(QStringLiteral("BackUp/Language")));
     QCOMPARE(s.program.image.bytes(0x1B8, 8), QByteArray::fromHex("503631353301F8FF"));
@@ -434,6 +460,69 @@ void MainWindowTest::openFiles()
     }
 }
 
+void MainWindowTest::unreadableFileChangesNothing()
+{
+    Session s;
+    s.form->MnuViewTreeView->trigger();
+    s.form->editorSubWindow(0)->hide();
+    s.program.image[0x222] = 0x33;
+    const RadioImage before = s.program.image;
+    DialogAnswerer answers;
+    answers.file(QStringLiteral("/proc/self/mem"));  // exists, but cannot be read from the start
+    s.form->MnuFileOpen->trigger();
+    QVERIFY(answers.waitDone());
+    QTest::qWait(50);
+    QCOMPARE(answers.seen.size(), 1);  // the file dialog only: no message
+    QVERIFY(s.program.image == before);
+    QVERIFY(s.form->editorWindow(kTreeWindow));
+    QVERIFY(!s.form->editorSubWindow(0)->isVisible());
+}
+
+void MainWindowTest::memoryMapCommand()
+{
+    Session s;
+    s.form->MnuViewTreeView->trigger();
+    // An edit of a byte other than the model bytes stays and counts as a change.
+    s.form->onMemoryMapDialog = [&s] { s.program.image[0x300] = 0x41; };
+    s.form->MnuProgramMemoryMap_Click();
+    QVERIFY(!s.form->editorWindow(kTreeWindow));
+    QCOMPARE(s.program.image[0x300], uint8_t(0x41));
+    QVERIFY(!(s.program.SavedImage == s.program.image));
+
+    // An edit of the band code re-initialises the document for the new band
+    // and drops the other edits of the same use of the map.
+    s.form->onMemoryMapDialog = [&s] {
+        s.program.image[0x301] = 0x42;
+        s.program.image[addr::BandCode] = 0x21;
+    };
+    s.form->MnuProgramMemoryMap_Click();
+    QCOMPARE(s.program.image[0x300], uint8_t(0xFF));
+    QCOMPARE(s.program.image[0x301], uint8_t(0xFF));
+    QCOMPARE(s.program.image.bytes(0x1B8, 8), QByteArray::fromHex("503734353321F8FF"));
+    QVERIFY(s.program.SavedImage == s.program.image);
+    QCOMPARE(s.form->windowTitle(), QStringLiteral("VQ-731 [7453: UHF: 450-490 MHz(M)] [ File Name:VQ-731.dat]"));
+}
+
+void MainWindowTest::saveAsStartsAtTheDocumentsFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("x.dat"));
+    Session s;
+    DialogAnswerer answers;
+    answers.file(path);
+    s.form->MnuFileSave->trigger();
+    QVERIFY(answers.waitDone());
+    QString offeredFolder;
+    answers.act([&offeredFolder](QWidget *w) {
+        auto *dialog = qobject_cast<QFileDialog *>(w);
+        offeredFolder = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    s.form->MnuFileSaveAs->trigger();
+    QVERIFY(answers.waitDone());
+    QCOMPARE(offeredFolder, QFileInfo(path).absolutePath());
+}
+
 void MainWindowTest::failedSaveKeepsOldFileAndProgram()
 {
     QTemporaryDir dir;
@@ -567,7 +656,7 @@ void MainWindowTest::aboutBoxIsSingle()
     Session s;
     s.form->MnuHelpAbout->trigger();
     s.form->ToolbarButton[11]->trigger();
-    QList<QWidget *> boxes;
+    QList<QPointer<QWidget>> boxes;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("AboutForm") && w->isVisible())
             boxes << w;
@@ -576,7 +665,7 @@ void MainWindowTest::aboutBoxIsSingle()
     auto *button = boxes[0]->findChild<QPushButton *>(QStringLiteral("cmdClose"));
     QCOMPARE(button->text(), QStringLiteral("确定(&O)"));
     QTest::mouseClick(button, Qt::LeftButton);
-    QTRY_VERIFY(!boxes[0] || true);
+    QTRY_VERIFY(boxes[0].isNull());  // its button destroys it
 }
 
 void MainWindowTest::rendersInBothLanguages_data()
