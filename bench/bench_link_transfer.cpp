@@ -15,6 +15,8 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSettings>
+
+#include "shell/Settings.h"
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -66,8 +68,7 @@ Result runOnce(TransferDirection direction)
 {
     vqtest::FakeRadioPty radio(true);
     radio.withRadio([](vqtest::FakeRadio &r) { r.setModel(0x01, 0xF8); });
-    QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VQ-731"), QStringLiteral("VQ-731"))
-        .setValue(QStringLiteral("Ports/COM1"), radio.devicePath());
+    vq::OpenSettings().setValue(QStringLiteral("Ports/COM1"), radio.devicePath());
 
     Program p;
     p.image[addr::BandCode] = 0x01;
