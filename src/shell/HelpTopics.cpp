@@ -2,16 +2,6 @@
 
 namespace vq {
 
-QString HelpFileName(bool chinese)
-{
-    return QLatin1String(chinese ? "VQ-731_c.chm" : "VQ-731_e.chm");
-}
-
-QString HelpTopicPath(bool chinese, const QString &topic)
-{
-    return HelpFileName(chinese) + QStringLiteral("::/html/") + topic + QStringLiteral(".htm");
-}
-
 QString HelpResourcePath(bool chinese, const QString &topic)
 {
     return QStringLiteral(":/help/%1/html/%2.htm")

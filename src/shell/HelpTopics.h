@@ -6,12 +6,6 @@
 
 namespace vq {
 
-// "VQ-731_c.chm" or "VQ-731_e.chm".
-QString HelpFileName(bool chinese);
-
-// The topic path as the help file names it: "<file>::/html/<topic>.htm".
-QString HelpTopicPath(bool chinese, const QString &topic);
-
 // The page built into the program for that topic.
 QString HelpResourcePath(bool chinese, const QString &topic);
 
