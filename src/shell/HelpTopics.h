@@ -1,6 +1,6 @@
 #pragma once
-// Help files and topics: "VQ-731_c.chm" (Chinese) or "VQ-731_e.chm"
-// (English), a topic page "/html/<topic>.htm" in the file.
+// Help pages by topic: one page "<topic>.htm" per topic and language,
+// built into the program (VQ-731_c for Chinese, VQ-731_e for English).
 
 #include <QString>
 
