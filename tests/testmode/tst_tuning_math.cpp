@@ -1,0 +1,236 @@
+// The frequency plan of the tuning points for every band, and how a change
+// on one page of a multi-page tuning dialog moves the others.
+
+#include <QtTest>
+
+#include "testmode/RecalcTunePoints.h"
+#include "testmode/TuningFrequencyPlan.h"
+
+using namespace vq;
+
+namespace {
+
+// The transmit frequencies of the five points of 136-174 MHz, as pages 1..5
+// of the six-page dialog (index 0 unused).
+std::vector<int64_t> vhfPages()
+{
+    const TuningFrequencyPlan plan(0xF8, 0x01);
+    std::vector<int64_t> tx{0};
+    for (int i = 0; i < kTunePointCount; ++i)
+        tx.push_back(plan.point(i).tx);
+    return tx;
+}
+
+QString valuesText(const TunePoints &p)
+{
+    QStringList parts;
+    for (int v : p.values)
+        parts << QString::number(v);
+    return parts.join(QLatin1Char(' ')) + (p.upperLimitHit ? QStringLiteral(" U") : QString()) +
+           (p.lowerLimitHit ? QStringLiteral(" L") : QString());
+}
+
+std::vector<int> ints(const QString &text)
+{
+    std::vector<int> out;
+    for (const QString &part : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        out.push_back(part.toInt());
+    return out;
+}
+
+}  // namespace
+
+class TuningMathTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void plan_data();
+    void plan();
+    void frequencyText_data();
+    void frequencyText();
+    void testValueShiftsThePoints_data();
+    void testValueShiftsThePoints();
+    void pointEstimatesTheTestValue_data();
+    void pointEstimatesTheTestValue();
+};
+
+void TuningMathTest::plan_data()
+{
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("band");
+    QTest::addColumn<QString>("points");  // RX/TX of Low, Low', Center, High', High
+
+    const QString vhf = QStringLiteral(
+        "136.05000/136.10000 145.55000/145.60000 155.05000/155.10000 164.55000/164.60000 173.95000/173.90000");
+    const QString u450 = QStringLiteral(
+        "450.05000/450.10000 460.05000/460.10000 470.05000/470.10000 480.05000/480.10000 489.95000/489.90000");
+    const QString u400 = QStringLiteral(
+        "400.05000/400.10000 407.55000/407.60000 415.05000/415.10000 422.55000/422.60000 429.95000/429.90000");
+    const QString u470 = QStringLiteral(
+        "470.05000/470.10000 480.55000/480.60000 491.05000/491.10000 501.55000/501.60000 511.95000/511.90000");
+    QTest::newRow("F8 01") << 0xF8 << 0x01 << vhf;
+    QTest::newRow("F8 21") << 0xF8 << 0x21 << u450;
+    QTest::newRow("F8 33") << 0xF8 << 0x33
+                           << QStringLiteral("440.05000/440.10000 450.05000/450.10000 460.05000/460.10000 "
+                                             "470.05000/470.10000 479.95000/479.90000");
+    QTest::newRow("F8 43") << 0xF8 << 0x43 << u400;
+    QTest::newRow("F8 63") << 0xF8 << 0x63
+                           << QStringLiteral("370.05000/370.10000 375.05000/375.10000 380.05000/380.10000 "
+                                             "385.05000/385.10000 389.95000/389.90000");
+    QTest::newRow("F8 53") << 0xF8 << 0x53
+                           << QStringLiteral("350.05000/350.10000 355.05000/355.10000 360.05000/360.10000 "
+                                             "365.05000/365.10000 369.95000/369.90000");
+    QTest::newRow("F8 73") << 0xF8 << 0x73
+                           << QStringLiteral("400.05000/400.10000 417.55000/417.60000 435.05000/435.10000 "
+                                             "452.55000/452.60000 469.95000/469.90000");
+    QTest::newRow("F9 00 (K)") << 0xF9 << 0x00 << vhf;
+    QTest::newRow("F9 01 (M)") << 0xF9 << 0x01 << vhf;
+    QTest::newRow("F9 20") << 0xF9 << 0x20 << u450;
+    QTest::newRow("F9 21") << 0xF9 << 0x21 << u450;
+    QTest::newRow("F9 70") << 0xF9 << 0x70 << u470;
+    QTest::newRow("F9 71") << 0xF9 << 0x71 << u470;
+    QTest::newRow("FC 01") << 0xFC << 0x01 << vhf;
+    QTest::newRow("FC 21") << 0xFC << 0x21 << u450;
+    QTest::newRow("FC 41") << 0xFC << 0x41 << u400;
+    const QString none = QStringLiteral(
+        "000.05000/000.10000 000.05000/000.10000 000.05000/000.10000 000.05000/000.10000 -000.05000/-000.10000");
+    QTest::newRow("FC 43: a band of another model") << 0xFC << 0x43 << none;
+    QTest::newRow("erased model bytes") << 0xFF << 0xFF << none;
+}
+
+void TuningMathTest::plan()
+{
+    QFETCH(int, model);
+    QFETCH(int, band);
+    QFETCH(QString, points);
+    const TuningFrequencyPlan plan{uint8_t(model), uint8_t(band)};
+    QStringList shown;
+    for (int i = 0; i < kTunePointCount; ++i)
+        shown << TuningFrequencyText(plan.point(i).rx).chopped(3) + QLatin1Char('/') +
+                     TuningFrequencyText(plan.point(i).tx).chopped(3);
+    QCOMPARE(shown.join(QLatin1Char(' ')), points);
+}
+
+void TuningMathTest::frequencyText_data()
+{
+    QTest::addColumn<qint64>("tenHz");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("VHF") << qint64(13605000) << QStringLiteral("136.05000MHz");
+    QTest::newRow("zero") << qint64(0) << QStringLiteral("000.00000MHz");
+    QTest::newRow("below 1 MHz") << qint64(5000) << QStringLiteral("000.05000MHz");
+    QTest::newRow("negative") << qint64(-5000) << QStringLiteral("-000.05000MHz");
+    QTest::newRow("negative, whole MHz") << qint64(-12300000) << QStringLiteral("-123.00000MHz");
+    QTest::newRow("four integer digits") << qint64(123456789) << QStringLiteral("1234.56789MHz");
+}
+
+void TuningMathTest::frequencyText()
+{
+    QFETCH(qint64, tenHz);
+    QFETCH(QString, text);
+    QCOMPARE(TuningFrequencyText(tenHz), text);
+}
+
+void TuningMathTest::testValueShiftsThePoints_data()
+{
+    // A Test value at open, then the points at open; a sequence of Test
+    // values, each through the limit check and RecalcTunePoints; the values
+    // after each (U / L: the upper / lower limit flag; "refused": the check
+    // refused the change and nothing moved).
+    QTest::addColumn<QString>("atOpen");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("after");
+
+    QTest::newRow("raised, then the upper limit")
+        << QStringLiteral("100 200 210 220 230 240") << QStringList{"110", "116", "117", "114"}
+        << QStringList{"110 210 220 230 240 250", "115 215 225 235 245 255 U", "refused",
+                       "114 214 224 234 244 254"};
+    QTest::newRow("lowered, then the lower limit")
+        << QStringLiteral("100 20 30 40") << QStringList{"90", "80", "79", "85"}
+        << QStringList{"90 10 20 30", "80 0 10 20 L", "refused", "85 5 15 25"};
+    QTest::newRow("back to the value at open leaves the points")
+        << QStringLiteral("100 200 210 220 230 240") << QStringList{"105", "100"}
+        << QStringList{"105 205 215 225 235 245", "100 205 215 225 235 245"};
+    QTest::newRow("a point at 255 at open: any raise is pulled back")
+        << QStringLiteral("100 200 255 220") << QStringList{"101", "99"}
+        << QStringList{"100 200 255 220 U", "99 199 254 219"};
+    QTest::newRow("a point at 0 at open: any lowering is pulled back")
+        << QStringLiteral("100 0 10 20") << QStringList{"99", "100"}
+        << QStringList{"100 0 10 20 L", "refused"};
+    QTest::newRow("run again at the limit: offset 0, the points go back")
+        << QStringLiteral("100 200 210 220 230 240") << QStringList{"116", "="}
+        << QStringList{"115 215 225 235 245 255 U", "115 200 210 220 230 240"};
+}
+
+void TuningMathTest::testValueShiftsThePoints()
+{
+    QFETCH(QString, atOpen);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, after);
+    TunePoints p(ints(atOpen));
+    const std::vector<int64_t> tx(p.values.size(), 0);
+    for (int i = 0; i < steps.size(); ++i) {
+        if (steps[i] == QLatin1String("=")) {  // as the six-page dialog does before it sends
+            RecalcTunePoints(p, 0, tx, 0);
+            QCOMPARE(valuesText(p), after[i]);
+            continue;
+        }
+        const int s = steps[i].toInt();
+        if (!AcceptTestPageChange(p, s)) {
+            QCOMPARE(QStringLiteral("refused"), after[i]);
+            continue;
+        }
+        p.values[0] = s;
+        RecalcTunePoints(p, 0, tx, 0);
+        QCOMPARE(valuesText(p), after[i]);
+    }
+}
+
+void TuningMathTest::pointEstimatesTheTestValue_data()
+{
+    // Six-page dialog, 136-174 MHz: transmit points 136.1, 145.6, 155.1,
+    // 164.6 and 173.9 MHz. The values at open, the page changed, its new
+    // value and the test frequency; the Test value afterwards.
+    QTest::addColumn<QString>("atOpen");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("test");
+    QTest::addColumn<int>("testValue");
+
+    const QString open = QStringLiteral("50 80 90 100 110 120");
+    QTest::newRow("Low' to 90 at 150.0: anchor Center, 94.74") << QStringLiteral("50 80 95 100 110 120") << 2 << 90
+                                                              << QStringLiteral("150.00000") << 95;
+    QTest::newRow("High to 100 at 170.0: anchor High', 109.25")
+        << QStringLiteral("50 80 90 100 120 120") << 5 << 100 << QStringLiteral("170.00000") << 109;
+    QTest::newRow("test frequency on the point") << open << 3 << 77 << QStringLiteral("155.10000") << 77;
+    QTest::newRow("the point's receive frequency is no match")
+        << open << 3 << 77 << QStringLiteral("155.05000") << 78;
+    QTest::newRow("0.4 MHz above the anchor counts as 0") << open << 3 << 10 << QStringLiteral("146.00000") << 90;
+    QTest::newRow("2.5 MHz from the anchor counts as 2") << open << 2 << 81 << QStringLiteral("152.60000") << 96;
+    QTest::newRow("3.5 MHz from the anchor counts as 4") << open << 2 << 81 << QStringLiteral("151.60000") << 92;
+    QTest::newRow("new value equal to the anchor's") << open << 2 << 100 << QStringLiteral("150.00000") << 100;
+    QTest::newRow("Low with the test below it: same line") << open << 1 << 70 << QStringLiteral("136.00000") << 69;
+    QTest::newRow("Low with the test above Low'") << open << 1 << 70 << QStringLiteral("150.00000") << 50;
+    QTest::newRow("middle page, test above the next point: previous anchor")
+        << open << 2 << 70 << QStringLiteral("160.00000") << 55;
+    QTest::newRow("middle page, test below the previous point") << open << 3 << 70 << QStringLiteral("140.00000")
+                                                                << 50;
+    QTest::newRow("High with the test below High'") << open << 5 << 200 << QStringLiteral("150.00000") << 50;
+    QTest::newRow("estimate above 255 stops at 255") << open << 1 << 255 << QStringLiteral("100.00000") << 255;
+    QTest::newRow("estimate below 0 stops at 0") << open << 5 << 0 << QStringLiteral("400.00000") << 0;
+}
+
+void TuningMathTest::pointEstimatesTheTestValue()
+{
+    QFETCH(QString, atOpen);
+    QFETCH(int, page);
+    QFETCH(int, value);
+    QFETCH(QString, test);
+    QFETCH(int, testValue);
+    TunePoints p(ints(atOpen));
+    p.values[static_cast<size_t>(page)] = value;
+    RecalcTunePoints(p, page, vhfPages(), TuningFrequencyValue(test));
+    QCOMPARE(p.values[0], testValue);
+    QCOMPARE(p.values[static_cast<size_t>(page)], value);  // only the Test value moves
+}
+
+QTEST_GUILESS_MAIN(TuningMathTest)
+#include "tst_tuning_math.moc"
