@@ -84,6 +84,12 @@ struct Program {
         RfLowPowerTestValue = 0, MaxDeviationTestValue = 0, DqtBalanceTestValue = 0,
         QtFineDeviationTestValue = 0, DqtFineDeviationTestValue = 0, SensitivityTestValue = 0;
 
+    // --- Test mode: shared by the test-mode window and the tuning dialogs ---
+    bool TestLinkAborted = false;  // a link error was cancelled: close without the closing exchange
+    bool NarrowMode = false;       // the last bandwidth command sent: false wide, true narrow
+    int SelectedTuneItem = 1;      // the tuning item chosen, 1 to 15
+    int SelectedTestChannel = 1;   // the test channel chosen, 1 to 16
+
     // --- Channel list position --------------------------------------------
     int CurrentChannel = 1;
     int CurrentColumn = 1;
