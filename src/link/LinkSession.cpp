@@ -35,6 +35,30 @@ void LinkSession::expect(int length)
     host_->expectReply(length);
 }
 
+void LinkSession::transmit(const QByteArray &frame, int replyLength)
+{
+    // Whatever came in since the last reply was taken answers no frame of
+    // ours: it must not be taken for this frame's answer.
+    host_->discardInput();
+    expect(replyLength);
+    host_->write(frame);
+}
+
+bool LinkSession::receive(const QByteArray &reply)
+{
+    const int expected = expected_;
+    expect(0);
+    if (!takesReplies() || expected <= 0 || reply.size() != expected)
+        return false;
+    onReceived(reply);
+    return true;
+}
+
+void LinkSession::replyAccepted()
+{
+    host_->stopTimeout();
+}
+
 void LinkSession::ask(LinkPrompt kind)
 {
     prompting_ = true;
@@ -44,6 +68,7 @@ void LinkSession::ask(LinkPrompt kind)
 void LinkSession::finish(LinkOutcome outcome)
 {
     running_ = false;
+    expect(0);
     prompting_ = false;
     pausing_ = false;
     // Every ending leaves the port closed; the next session opens it again.

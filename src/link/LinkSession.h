@@ -5,6 +5,15 @@
 // LinkHost (write these bytes, expect a reply of N bytes, arm a timer, pause,
 // show a prompt, finish). A host binds a session to a real serial port and
 // real timers, or to a simulated radio and a virtual clock.
+//
+// One frame, one reply. Every frame goes out through transmit(), which
+// throws away whatever the radio sent that was not taken (a late or doubled
+// answer, line noise) and then expects the frame's own reply. The host hands
+// that reply to receive(), which passes it on only when it has exactly the
+// expected length, and only once: from then on nothing is expected until the
+// next frame is written, whether the session accepts the reply or refuses
+// it. A session stops its time-out only for a reply it accepts
+// (replyAccepted()), and a refused reply advances nothing.
 
 #include <QByteArray>
 
@@ -57,8 +66,11 @@ public:
     virtual void closePort() = 0;
     // Empties the input and the output buffer.
     virtual void clearBuffers() = 0;
-    // The receive threshold: the next reply is delivered once this many
-    // bytes are buffered, exactly this many; the rest stays buffered.
+    // Throws away the bytes received and not yet delivered.
+    virtual void discardInput() = 0;
+    // The receive threshold: the next reply is delivered to receive() once
+    // this many bytes are buffered, exactly this many and only once; the
+    // rest stays buffered. 0 expects nothing.
     virtual void expectReply(int length) = 0;
     virtual void write(const QByteArray &bytes) = 0;
     virtual void armSendTimer(int ms) = 0;
@@ -86,7 +98,11 @@ public:
 
     virtual void start() = 0;
     virtual void onSendTick() = 0;
-    virtual void onReceived(const QByteArray &reply) = 0;
+    // The host's receive event. True when the reply was the one expected and
+    // went to the session; a reply of another length, one that comes while
+    // nothing is expected, a prompt is open or a pause runs, is dropped.
+    // Either way nothing more is expected until the next frame.
+    bool receive(const QByteArray &reply);
     virtual void onTimeout() = 0;
     virtual void onPauseDone() = 0;
     virtual void onPromptAnswer(PromptAnswer answer) = 0;
@@ -97,6 +113,8 @@ public:
     bool isWaitingForUser() const { return prompting_; }
 
 protected:
+    // A reply of exactly the length the last frame expects, once per frame.
+    virtual void onReceived(const QByteArray &reply) = 0;
     // A port that cannot be opened: each session reports it as a link error.
     virtual void portFailed() = 0;
     // Opens the port and empties its buffers at the start of a session;
@@ -106,10 +124,16 @@ protected:
     // step is still to be sent and the port is open (opened again if need
     // be); false when nothing is to be sent or the port failed.
     bool readyToSend();
-    // Sets the receive threshold and notes the length the reply must have.
-    void expect(int length);
-    // True when the reply has the length the current step expects.
-    bool hasExpectedLength(const QByteArray &reply) const { return reply.size() == expected_; }
+    // Writes a frame: input not taken so far is thrown away, then the frame
+    // goes out expecting a reply of replyLength bytes (0: none).
+    void transmit(const QByteArray &frame, int replyLength);
+    // The reply in hand is accepted: its time-out stops. Only an accepted
+    // reply stops it; a refused one leaves the error to come.
+    void replyAccepted();
+    // A reply of one byte, 06.
+    static bool isAck(const QByteArray &reply) { return reply.size() == 1 && reply.at(0) == frame::AckByte; }
+    // The length of the reply the last frame expects; 0 once it came.
+    int expectedLength() const { return expected_; }
     void ask(LinkPrompt kind);
     void finish(LinkOutcome outcome);
     // Answers that arrive while a prompt is open or a pause runs are dropped.
@@ -123,7 +147,11 @@ protected:
     bool running_ = false;
     bool prompting_ = false;
     bool pausing_ = false;
-    int expected_ = 0;
+
+private:
+    void expect(int length);
+
+    int expected_ = 0;  // the length of the reply expected; 0 none
 };
 
 }  // namespace vq

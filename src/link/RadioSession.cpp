@@ -135,6 +135,20 @@ void RadioSession::onSendTick()
     host_->armTimeout(kRadioSessionTimeoutMs);
 }
 
+int RadioSession::replyLength() const
+{
+    switch (program_.LinkStep) {
+    case 2:
+        return kIdentityLength;
+    case 4:
+        return RadioInfoMode ? kRadioInfoLength : kTuningDataLength;
+    case 6:
+        return RadioInfoMode ? kRadioInfoExtraLength : kTestChannelLength;
+    default:  // 06 to the handshake, the acknowledgements and the end frame
+        return 1;
+    }
+}
+
 void RadioSession::sendFrame()
 {
     Program &p = program_;
@@ -142,42 +156,30 @@ void RadioSession::sendFrame()
     switch (p.LinkStep) {
     case 1:
         out = RadioInfoMode ? frame::ProgramHandshake() : frame::TestModeHandshake();
-        expect(1);
         break;
     case 2:
         out = QByteArray(1, frame::IdentityRequest);
-        expect(kIdentityLength);
         break;
     case 4:
-        if (RadioInfoMode) {
-            out = QByteArrayLiteral("NRK");
-            expect(kRadioInfoLength);
-        } else {
-            out = QByteArray(1, char(0x05));
-            expect(kTuningDataLength);
-        }
+        out = RadioInfoMode ? QByteArrayLiteral("NRK") : QByteArray(1, char(0x05));
         break;
     case 6:
         if (RadioInfoMode) {
             out = QByteArray(1, 'P');
-            expect(kRadioInfoExtraLength);
         } else {
             out = QByteArray();
             out.append(char(0x10));
             out.append(char(p.LinkCounter));
-            expect(kTestChannelLength);
         }
         break;
     case 8:
         out = QByteArray(1, frame::EndCommand);
-        expect(1);
         break;
     default:  // 3, 5, 7
         out = QByteArray(1, frame::AckByte);
-        expect(1);
         break;
     }
-    host_->write(out);
+    transmit(out, replyLength());
 }
 
 void RadioSession::portFailed()
@@ -195,42 +197,46 @@ void RadioSession::rejectReply()
 
 void RadioSession::onReceived(const QByteArray &reply)
 {
-    if (!takesReplies() || reply.isEmpty())
-        return;
-    host_->stopTimeout();
-    if (!acceptReply(reply)) {
+    if (!isAcceptable(reply)) {
         rejectReply();
         return;
     }
+    replyAccepted();
+    takeReply(reply);
 }
 
-bool RadioSession::acceptReply(const QByteArray &reply)
+bool RadioSession::isAcceptable(const QByteArray &reply) const
 {
-    Program &p = program_;
-    const bool whole = hasExpectedLength(reply);
-    const bool ack = whole && byteAt(reply, 0) == kAck;
-    switch (p.LinkStep) {
+    if (reply.size() != replyLength())
+        return false;
+    switch (program_.LinkStep) {
+    case 2:
+        return static_cast<uint8_t>(reply.at(0)) == 'P';
+    case 4:
+    case 6:
+        return true;  // whole: the contents are stored, not checked
     case 1:
     case 3:
     case 5:
-        if (!ack)
-            return false;
-        break;
-    case 2:
-        if (!whole || byteAt(reply, 0) != 'P')
-            return false;
-        break;
+    case 7:
+    case 8:
+        return isAck(reply);
+    default:
+        return false;
+    }
+}
+
+void RadioSession::takeReply(const QByteArray &reply)
+{
+    Program &p = program_;
+    switch (p.LinkStep) {
     case 4:
-        if (!whole)
-            return false;
         if (RadioInfoMode)
             GetDJJInfo(p, reply);
         else
             StoreTuningReply(p, reply);
         break;
     case 6:
-        if (!whole)
-            return false;
         if (!RadioInfoMode) {
             StoreTestChannelReply(p, reply, p.LinkCounter);
             if (!TestChannelMatches(p, reply, p.LinkCounter))
@@ -238,31 +244,26 @@ bool RadioSession::acceptReply(const QByteArray &reply)
         }
         break;
     case 7:
-        if (!RadioInfoMode)
-            return acceptTestChannelAck(ack);
-        if (!ack)
-            return false;
+        if (!RadioInfoMode) {
+            afterTestChannelAck();
+            return;
+        }
         break;
     case 8:
-        if (!ack)
-            return false;
         host_->stopSendTimer();
         endAfterPause(LinkOutcome::RadioInfoReady, kHandOverPauseMs);
-        return true;
+        return;
     default:
-        return false;
+        break;
     }
     p.LinkStep += 1;
     host_->armSendTimer(kNextFrameDelayMs);
-    return true;
 }
 
-bool RadioSession::acceptTestChannelAck(bool ack)
+void RadioSession::afterTestChannelAck()
 {
     Program &p = program_;
     p.LinkCounter += 1;
-    if (!ack)
-        return false;
     p.LinkStep = 6;
     p.LinkLastSentStep = kNothingSent;
     if (p.LinkCounter == kDisagreed + 1) {
@@ -271,7 +272,7 @@ bool RadioSession::acceptTestChannelAck(bool ack)
         asked_ = LinkPrompt::TestFrequencyMismatch;
         ending_ = LinkOutcome::TestFrequencyMismatch;
         pauseFor(kMismatchPauseMs);
-        return true;
+        return;
     }
     if (p.LinkCounter == kAllChannelsAgreed) {
         // No end frame: the radio stays in test mode for the test-mode window.
@@ -279,10 +280,9 @@ bool RadioSession::acceptTestChannelAck(bool ack)
         p.LinkLastSentStep = kNothingSent;
         host_->stopSendTimer();
         endAfterPause(LinkOutcome::TestModeReady, kHandOverPauseMs);
-        return true;
+        return;
     }
     host_->armSendTimer(kNextFrameDelayMs);
-    return true;
 }
 
 void RadioSession::endAfterPause(LinkOutcome outcome, int ms)

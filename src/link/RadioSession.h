@@ -51,18 +51,21 @@ public:
 
     void start() override;
     void onSendTick() override;
-    void onReceived(const QByteArray &reply) override;
     void onTimeout() override;
     void onPauseDone() override;
     void onPromptAnswer(PromptAnswer answer) override;
 
 private:
+    void onReceived(const QByteArray &reply) override;
     void portFailed() override;
+    // The length of the answer to the current step's frame.
+    int replyLength() const;
     void sendFrame();
+    bool isAcceptable(const QByteArray &reply) const;
+    void takeReply(const QByteArray &reply);
     void rejectReply();
     void endAfterPause(LinkOutcome outcome, int ms);
-    bool acceptReply(const QByteArray &reply);
-    bool acceptTestChannelAck(bool ack);
+    void afterTestChannelAck();
 
     LinkPrompt asked_ = LinkPrompt::LinkError;
     LinkOutcome ending_ = LinkOutcome::Cancelled;

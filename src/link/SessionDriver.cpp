@@ -61,7 +61,7 @@ SessionDriver::SessionDriver(LinkSession &session, QWidget *promptParent, QObjec
         inputBlocker_.setActive(false);
         session_.onPauseDone();
     });
-    connect(&link_, &SerialLink::received, this, [this](const QByteArray &bytes) { session_.onReceived(bytes); });
+    connect(&link_, &SerialLink::received, this, [this](const QByteArray &bytes) { session_.receive(bytes); });
 }
 
 SessionDriver::~SessionDriver()

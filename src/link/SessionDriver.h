@@ -45,6 +45,7 @@ public:
     bool openPort() override;
     void closePort() override { link_.close(); }
     void clearBuffers() override { link_.clear(); }
+    void discardInput() override { link_.discardInput(); }
     void expectReply(int length) override { link_.setThreshold(length); }
     void write(const QByteArray &bytes) override { link_.write(bytes); }
     void armSendTimer(int ms) override { sendTimer_.start(ms); }

@@ -50,6 +50,8 @@ void ClearSignalFlags(RadioImage &image)
 
 bool IsOtherModel(const QByteArray &radioIdent, const RadioImage &image)
 {
+    if (radioIdent.size() != kIdentityLength)
+        return true;
     const uint8_t radioBand = byteAt(radioIdent, 5);
     const uint8_t radioModel = byteAt(radioIdent, 6);
     if (radioBand != image.bandCode())
@@ -99,7 +101,10 @@ void TransferSession::onSendTick()
     if (!readyToSend())
         return;
     host_->stopTimeout();
-    sendFrame();
+    if (!sendFrame()) {
+        errorAtOnce();
+        return;
+    }
     p.LinkLastSentStep = p.LinkStep;
     if (p.LinkStep != 6)
         host_->armTimeout(timeoutMs());
@@ -121,22 +126,21 @@ void TransferSession::onSendTick()
     }
 }
 
-void TransferSession::sendFrame()
+bool TransferSession::sendFrame()
 {
     Program &p = program_;
     QByteArray &out = p.LinkSendBuffer;
+    int replyLength = 1;
     switch (p.LinkStep) {
     case 1:
         out = frame::ProgramHandshake();
-        expect(1);
         break;
     case 2:
         out = QByteArray(1, frame::IdentityRequest);
-        expect(kIdentityLength);
+        replyLength = kIdentityLength;
         break;
     case 3:
         out = QByteArray(1, frame::AckByte);
-        expect(1);
         break;
     case 4:
         if (reading()) {
@@ -145,29 +149,31 @@ void TransferSession::sendFrame()
             out.append(char(LinkAddressHigh));
             out.append(char(LinkAddressLow));
             out.append(char(0x40));
-            expect(kReadBlockReplyLength);
-        } else {
-            BuildWriteBlock();
-            expect(1);
+            replyLength = kReadBlockReplyLength;
+        } else if (!BuildWriteBlock()) {
+            return false;
         }
         break;
     case 5:
         out = QByteArray(1, p.LinkCounter == kWritePacketCount + 1 ? frame::EndCommand : frame::AckByte);
-        expect(1);
         break;
     default:
         out = QByteArray(1, frame::EndCommand);
-        expect(1);
         break;
     }
-    host_->write(out);
+    transmit(out, replyLength);
+    return true;
 }
 
-void TransferSession::BuildWriteBlock()
+bool TransferSession::BuildWriteBlock()
 {
     Program &p = program_;
-    ClearSignalFlags(p.image);
     const int n = p.LinkCounter;
+    // Only the packets of the write plan, each at its own address, ever
+    // leave: anything else is a fault of ours, not a frame for the radio.
+    if (n < 1 || n > kWritePacketCount || address() != WritePacketAddress(n))
+        return false;
+    ClearSignalFlags(p.image);
     const QByteArray data = WritePacketData(p.image, n);
     QByteArray &out = p.LinkSendBuffer;
     out = QByteArray();
@@ -176,6 +182,7 @@ void TransferSession::BuildWriteBlock()
     out.append(char(LinkAddressLow));
     out.append(char(data.size()));
     out.append(data);
+    return true;
 }
 
 void TransferSession::AdvanceBlockAddress()
@@ -208,7 +215,7 @@ void TransferSession::AdvanceBlockAddress()
 
 void TransferSession::acceptAndSendNext()
 {
-    host_->stopTimeout();
+    replyAccepted();
     host_->armSendTimer(kNextFrameDelayMs);
 }
 
@@ -230,7 +237,7 @@ bool TransferSession::StoreReadBlock(const QByteArray &reply)
 {
     // A block is taken only whole and only with its mark; it goes into the
     // staged copy, never straight into the document.
-    if (!hasExpectedLength(reply) || byteAt(reply, 0) != kBlockReplyMark)
+    if (reply.size() != kReadBlockReplyLength || byteAt(reply, 0) != kBlockReplyMark)
         return false;
     const int k = program_.LinkCounter;
     if (k >= 1 && k <= 16)
@@ -240,10 +247,8 @@ bool TransferSession::StoreReadBlock(const QByteArray &reply)
 
 void TransferSession::onReceived(const QByteArray &reply)
 {
-    if (!takesReplies() || reply.isEmpty())
-        return;
     Program &p = program_;
-    const bool ack = hasExpectedLength(reply) && byteAt(reply, 0) == kAck;
+    const bool ack = isAck(reply);
     switch (p.LinkStep) {
     case 1:
         // A wrong answer to steps 1 to 3 is ignored: the time-out brings the
@@ -254,7 +259,7 @@ void TransferSession::onReceived(const QByteArray &reply)
         }
         return;
     case 2:
-        if (hasExpectedLength(reply)) {
+        if (reply.size() == kIdentityLength) {
             RadioIdent = reply;
             if (reading()) {
                 staged_[addr::BandCode] = byteAt(reply, 5);
@@ -283,13 +288,15 @@ void TransferSession::onReceived(const QByteArray &reply)
             acceptAndSendNext();
             return;
         }
-        p.LinkCounter += 1;
-        AdvanceBlockAddress();
-        stepProgress();
+        // A packet counts as written only with its own 06; a refused one
+        // is sent again from the start by Retry.
         if (!ack) {
             errorAtOnce();
             return;
         }
+        p.LinkCounter += 1;
+        AdvanceBlockAddress();
+        stepProgress();
         if (p.LinkCounter == kWritePacketCount + 1)
             p.LinkStep = 5;
         else
@@ -315,7 +322,7 @@ void TransferSession::onReceived(const QByteArray &reply)
         return;
     default:
         if (ack)
-            host_->stopTimeout();
+            replyAccepted();
         return;
     }
 }
@@ -434,7 +441,7 @@ void TransferSession::onPromptAnswer(PromptAnswer answer)
         }
         // Cancel ends the radio's session with the end frame and nothing else.
         if (host_->isPortOpen())
-            host_->write(QByteArray(1, frame::EndCommand));
+            transmit(QByteArray(1, frame::EndCommand), 0);
         p.LinkLastSentStep = kNothingSent;
         after_ = After::CancelDone;
         pauseFor(kCancelWaitMs);

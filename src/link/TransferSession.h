@@ -53,7 +53,6 @@ public:
 
     void start() override;
     void onSendTick() override;
-    void onReceived(const QByteArray &reply) override;
     void onTimeout() override;
     void onPauseDone() override;
     void onPromptAnswer(PromptAnswer answer) override;
@@ -78,14 +77,15 @@ private:
         ShowCompletion,
     };
 
+    void onReceived(const QByteArray &reply) override;
     void portFailed() override { errorAtOnce(); }
     void resetToHandshake();
-    void sendFrame();
+    bool sendFrame();
     void acceptAndSendNext();
     void errorAtOnce();
     void stepProgress();
     void AdvanceBlockAddress();
-    void BuildWriteBlock();
+    bool BuildWriteBlock();
     bool StoreReadBlock(const QByteArray &reply);
     void checkModel();
     void complete();

@@ -60,6 +60,14 @@ void SerialLink::clear()
     }
 }
 
+void SerialLink::discardInput()
+{
+    if (port_.isOpen()) {
+        port_.clear(QSerialPort::Input);
+        port_.readAll();
+    }
+}
+
 bool SerialLink::write(const QByteArray &bytes)
 {
     if (!port_.isOpen())
@@ -91,12 +99,12 @@ void SerialLink::scheduleDelivery()
 
 void SerialLink::deliver()
 {
-    // One read per receive event; what stays buffered waits for the next.
+    // One read per threshold; what stays buffered waits for the next one.
     if (!port_.isOpen() || threshold_ <= 0 || port_.bytesAvailable() < threshold_)
         return;
     const QByteArray bytes = port_.read(threshold_);
+    threshold_ = 0;
     Q_EMIT received(bytes);
-    scheduleDelivery();
 }
 
 }  // namespace vq

@@ -1,7 +1,8 @@
 #pragma once
 // A serial port with a receive threshold: once the threshold's number of
-// bytes is buffered, exactly that many are delivered in one piece and the
-// rest stays buffered for the next delivery. Modem-control lines are asserted
+// bytes is buffered, exactly that many are delivered in one piece, once; the
+// threshold is then spent, and the rest stays buffered until a new threshold
+// is set (or is thrown away with discardInput). Modem-control lines are asserted
 // where the device allows it; devices that refuse them (pseudo-terminals)
 // work all the same.
 
@@ -27,9 +28,13 @@ public:
 
     // Empties the input and the output buffer.
     void clear();
+    // Throws away what was received and not delivered; what is still being
+    // sent is left alone.
+    void discardInput();
     // Writes at once; false when the port is closed or refuses the bytes.
     bool write(const QByteArray &bytes);
     // The number of bytes the next delivery waits for; 0 delivers nothing.
+    // A delivery spends it: the next needs a new threshold.
     void setThreshold(int bytes);
     int threshold() const { return threshold_; }
     qint64 bytesBuffered() const { return port_.bytesAvailable(); }

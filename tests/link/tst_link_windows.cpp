@@ -111,6 +111,7 @@ class LinkWindowsTest : public QObject {
 private Q_SLOTS:
     void init() { unmapPorts(); }
     void readReplacesTheDocument();
+    void writeReachesTheRadioRangeByRange_data();
     void writeReachesTheRadioRangeByRange();
     void pulledLineLeavesTheDocumentAlone();
     void transferDialogRefusesToCloseWhileBusy();
@@ -168,8 +169,16 @@ void LinkWindowsTest::readReplacesTheDocument()
     QVERIFY(w.form.MnuProgramRead->isEnabled());
 }
 
+void LinkWindowsTest::writeReachesTheRadioRangeByRange_data()
+{
+    QTest::addColumn<int>("doubledAnswer");  // the packet the radio answers 06 06, 0 none
+    QTest::newRow("every packet answered once") << 0;
+    QTest::newRow("packet 5 answered twice") << 5;
+}
+
 void LinkWindowsTest::writeReachesTheRadioRangeByRange()
 {
+    QFETCH(int, doubledAnswer);
     FakeRadioPty radio;
     QByteArray before(1024, '\0');
     for (int i = 0; i < before.size(); ++i)
@@ -177,6 +186,8 @@ void LinkWindowsTest::writeReachesTheRadioRangeByRange()
     radio.withRadio([&](vqtest::FakeRadio &r) {
         r.memory = before;
         r.setModel(0x01, 0xF8);
+        if (doubledAnswer)
+            r.faults << RadioFault::at(RadioFault::Doubled, RadioFault::writePacketFrame(doubledAnswer));
     });
     mapPort(1, radio.devicePath());
 
@@ -202,6 +213,11 @@ void LinkWindowsTest::writeReachesTheRadioRangeByRange()
     QCOMPARE(after.mid(0x300, 16), QByteArray("EMBEDDED MESSAGE"));
     QCOMPARE(int(doc[0x01C]), 0x00);  // the signalling flags went out cleared
     QVERIFY(!w.p.PTTCodeCheckArmed);
+    // Each of the 49 packets went out once, the end frame last.
+    const QList<QByteArray> frames = radio.withRadio([](vqtest::FakeRadio &r) { return r.frames; });
+    QCOMPARE(frames.size(), 3 + 49 + 1);
+    QCOMPARE(frames.at(3 + 5).left(3), hex("570050"));
+    QCOMPARE(frames.last(), hex("45"));
 }
 
 void LinkWindowsTest::pulledLineLeavesTheDocumentAlone()

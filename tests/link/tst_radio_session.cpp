@@ -16,6 +16,8 @@ using vqtest::FakeRadio;
 using vqtest::RadioFault;
 using vqtest::VirtualLink;
 
+Q_DECLARE_METATYPE(vqtest::RadioFault)
+
 namespace {
 
 QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
@@ -57,6 +59,8 @@ private Q_SLOTS:
     void nothingBeforeTheFirstFrameCountsAsAnAnswer();
     void radioInformationFaults_data();
     void radioInformationFaults();
+    void bytesBeforeAFrameAnswerNothing_data();
+    void bytesBeforeAFrameAnswerNothing();
     void retryStartsAgainAtOnce();
     void testModeEntryHandsOverWhenAllChannelsAgree();
     void testModeEntryStopsAtTheFirstDisagreement();
@@ -119,6 +123,10 @@ void RadioSessionTest::radioInformationFaults_data()
     QTest::newRow("garbage for the extra request") << int(RadioFault::Garbage) << 6 << 100.0;
     QTest::newRow("NAK to the end frame") << int(RadioFault::WrongFirstByte) << 8 << 1.0;
     QTest::newRow("line dropped") << int(RadioFault::LineDrop) << 5 << 100.0;
+    // The refusal stands when the right answer follows at once.
+    QTest::newRow("15 06 to the handshake") << int(RadioFault::RefusedThenRight) << 1 << 2.0;
+    QTest::newRow("wrong identity, then the right one") << int(RadioFault::RefusedThenRight) << 2 << 1.0;
+    QTest::newRow("15 06 to the end frame") << int(RadioFault::RefusedThenRight) << 8 << 1.0;
 }
 
 void RadioSessionTest::radioInformationFaults()
@@ -137,6 +145,37 @@ void RadioSessionTest::radioInformationFaults()
     QCOMPARE(r.link->written.size(), frame);
     QVERIFY(!r.link->portOpen());
     QCOMPARE(r.p.LinkLastSentStep, kNothingSent);
+}
+
+void RadioSessionTest::bytesBeforeAFrameAnswerNothing_data()
+{
+    QTest::addColumn<bool>("info");
+    QTest::addColumn<RadioFault>("fault");
+    QTest::newRow("information: a byte after the identity's 06") << true << RadioFault::strayAfter(3, 0x06);
+    QTest::newRow("information: the handshake answered twice") << true << RadioFault::at(RadioFault::Doubled, 1);
+    QTest::newRow("test-mode entry: a byte after the identity's 06") << false << RadioFault::strayAfter(3, 0x06);
+    QTest::newRow("test-mode entry: test channel 4 answered twice") << false << RadioFault::at(RadioFault::Doubled, 12);
+}
+
+void RadioSessionTest::bytesBeforeAFrameAnswerNothing()
+{
+    QFETCH(bool, info);
+    QFETCH(RadioFault, fault);
+    Run r(info);
+    r.radio.faults << fault;
+    QVERIFY(r.link->run());
+    QVERIFY(r.link->prompts.isEmpty());
+    QCOMPARE(r.radio.sessions, 1);
+    if (info) {
+        QCOMPARE(*r.link->outcome, LinkOutcome::RadioInfoReady);
+        QCOMPARE(r.radio.frames.size(), 8);
+        QCOMPARE(r.p.RadioInfoBytes, r.radio.radioInfo);
+    } else {
+        QCOMPARE(*r.link->outcome, LinkOutcome::TestModeReady);
+        QCOMPARE(r.radio.frames.size(), 5 + 32);
+        QCOMPARE(r.p.SquelchOpenTestValue, int(uint8_t(r.radio.tuningData.at(0))));
+        QCOMPARE(r.p.TestFrequencyTable[0][3], QStringLiteral("145.12540"));
+    }
 }
 
 void RadioSessionTest::retryStartsAgainAtOnce()

@@ -17,6 +17,7 @@ using vqtest::RadioFault;
 using vqtest::VirtualLink;
 
 Q_DECLARE_METATYPE(vq::LinkPrompt)
+Q_DECLARE_METATYPE(vqtest::RadioFault)
 Q_DECLARE_METATYPE(vq::LinkOutcome)
 
 namespace {
@@ -85,8 +86,8 @@ private Q_SLOTS:
     void faultsEndInTheErrorDialogOnTime();
     void retryCompletesTheTransfer_data();
     void retryCompletesTheTransfer();
-    void endFrameNeedsNoAnswer_data();
-    void endFrameNeedsNoAnswer();
+    void answersThatNeedNoRetry_data();
+    void answersThatNeedNoRetry();
     void portLostMidTransferStillEndsTheRadiosSession();
     void answersWhileTheErrorDialogIsOpenAreIgnored();
     void portThatCannotBeOpenedShowsTheErrorDialog();
@@ -222,13 +223,14 @@ void TransferSessionTest::modelCheck_data()
     QTest::addColumn<bool>("asks");
     QTest::addColumn<int>("answer");  // PromptAnswer
     QTest::addColumn<bool>("writes");
+    QTest::addColumn<double>("endAnswerAfterMs");  // when the radio answers the end frame
     // The document is band 01, model F8.
-    QTest::newRow("same model") << 0x01 << 0xF8 << false << 0 << true;
-    QTest::newRow("other model code") << 0x01 << 0xF9 << true << int(PromptAnswer::Cancel) << false;
-    QTest::newRow("other model code, overwrite") << 0x01 << 0xFC << true << int(PromptAnswer::Ok) << true;
-    QTest::newRow("model 33 is accepted") << 0x01 << 0x33 << false << 0 << true;
-    QTest::newRow("other band") << 0x21 << 0xF8 << true << int(PromptAnswer::Cancel) << false;
-    QTest::newRow("other band, model 33") << 0x21 << 0x33 << true << int(PromptAnswer::Cancel) << false;
+    QTest::newRow("same model") << 0x01 << 0xF8 << false << 0 << true << 0.0;
+    QTest::newRow("other model code") << 0x01 << 0xF9 << true << int(PromptAnswer::Cancel) << false << 0.0;
+    QTest::newRow("other model code, overwrite") << 0x01 << 0xFC << true << int(PromptAnswer::Ok) << true << 0.0;
+    QTest::newRow("model 33 is accepted") << 0x01 << 0x33 << false << 0 << true << 0.0;
+    QTest::newRow("other band") << 0x21 << 0xF8 << true << int(PromptAnswer::Cancel) << false << 0.0;
+    QTest::newRow("other band, model 33") << 0x21 << 0x33 << true << int(PromptAnswer::Cancel) << false << 0.0;
 }
 
 void TransferSessionTest::modelCheck()
@@ -238,8 +240,12 @@ void TransferSessionTest::modelCheck()
     QFETCH(bool, asks);
     QFETCH(int, answer);
     QFETCH(bool, writes);
+    QFETCH(double, endAnswerAfterMs);
     Run r(TransferDirection::Write);
     r.radio.setModel(uint8_t(radioBand), uint8_t(radioModel));
+    r.link->carry = [endAnswerAfterMs](const QByteArray &frame, const QByteArray &answer) {
+        return QList<VirtualLink::Piece>{{frame == hex("45") ? endAnswerAfterMs : 0.0, answer}};
+    };
     if (asks)
         r.link->answers << PromptAnswer(answer);
     QVERIFY(r.link->run());
@@ -345,6 +351,14 @@ void TransferSessionTest::faultsEndInTheErrorDialogOnTime_data()
     QTest::newRow("write: garbage at packet 30") << W << int(RadioFault::Garbage) << RadioFault::writePacketFrame(30) << 103.0;
     QTest::newRow("write: silence at packet 49") << W << int(RadioFault::Silence) << RadioFault::writePacketFrame(49) << 300.0;
     QTest::newRow("write: line dropped at packet 12") << W << int(RadioFault::LineDrop) << RadioFault::writePacketFrame(12) << 300.0;
+    // A refused answer followed at once by the right one: the refusal
+    // stands, and nothing moves on.
+    const int refusedThenRight = int(RadioFault::RefusedThenRight);
+    QTest::newRow("read: 15 06 to the handshake") << R << refusedThenRight << 1 << 600.0;
+    QTest::newRow("read: 15 06 after block 4") << R << refusedThenRight << RadioFault::readAckFrame(4) << 103.0;
+    QTest::newRow("read: 15 06 after block 17") << R << refusedThenRight << RadioFault::readAckFrame(17) << 103.0;
+    QTest::newRow("write: 15 06 at packet 10") << W << refusedThenRight << RadioFault::writePacketFrame(10) << 103.0;
+    QTest::newRow("write: 15 06 at packet 49") << W << refusedThenRight << RadioFault::writePacketFrame(49) << 103.0;
 }
 
 void TransferSessionTest::faultsEndInTheErrorDialogOnTime()
@@ -371,6 +385,9 @@ void TransferSessionTest::faultsEndInTheErrorDialogOnTime()
     QCOMPARE(r.link->written.last().bytes, hex("45"));
     QCOMPARE(r.link->written.last().atMs, r.link->prompts[0].atMs);
     QVERIFY(!r.link->portOpen());
+    // A refused step advances nothing.
+    if (direction == 1 && frame > 3)
+        QCOMPARE(r.p.LinkCounter, frame - 3);
 
     if (direction == 0) {
         // Nothing of a failed read reaches the document.
@@ -422,27 +439,47 @@ void TransferSessionTest::retryCompletesTheTransfer()
     }
 }
 
-void TransferSessionTest::endFrameNeedsNoAnswer_data()
+void TransferSessionTest::answersThatNeedNoRetry_data()
 {
     QTest::addColumn<int>("direction");
-    QTest::addColumn<int>("endFrame");  // the end frame's number in the session
-    QTest::newRow("read") << 0 << RadioFault::readAckFrame(17) + 1;
-    QTest::newRow("write") << 1 << RadioFault::writePacketFrame(49) + 1;
+    QTest::addColumn<RadioFault>("fault");
+    const int R = 0, W = 1;
+    QTest::newRow("read: no answer to the end frame")
+        << R << RadioFault::at(RadioFault::Silence, RadioFault::readAckFrame(17) + 1);
+    QTest::newRow("write: no answer to the end frame")
+        << W << RadioFault::at(RadioFault::Silence, RadioFault::writePacketFrame(49) + 1);
+    // Bytes that come before their frame is sent answer no frame of ours.
+    QTest::newRow("write: packet 5 answered 06 06") << W << RadioFault::at(RadioFault::Doubled, RadioFault::writePacketFrame(5));
+    QTest::newRow("write: a byte after the handshake's 06") << W << RadioFault::strayAfter(1, 0x06);
+    QTest::newRow("read: a byte after the handshake's 06") << R << RadioFault::strayAfter(1, 0x33);
+    QTest::newRow("read: a stray 57 before block 1") << R << RadioFault::strayAfter(3, 0x57);
+    QTest::newRow("read: block 9 answered twice") << R << RadioFault::at(RadioFault::Doubled, RadioFault::readBlockFrame(9));
+    QTest::newRow("read: identity answered twice") << R << RadioFault::at(RadioFault::Doubled, 2);
 }
 
-void TransferSessionTest::endFrameNeedsNoAnswer()
+void TransferSessionTest::answersThatNeedNoRetry()
 {
     QFETCH(int, direction);
-    QFETCH(int, endFrame);
+    QFETCH(RadioFault, fault);
     Run r{TransferDirection(direction)};
     r.radio.setModel(0x01, 0xF8);
-    r.radio.faults << RadioFault::at(RadioFault::Silence, endFrame);
+    r.radio.faults << fault;
     QVERIFY(r.link->run());
     QCOMPARE(*r.link->outcome, LinkOutcome::Completed);
-    QCOMPARE(r.radio.frames.last(), hex("45"));
     QCOMPARE(r.link->prompts.size(), 1);
-    QVERIFY(r.link->prompts[0].kind != LinkPrompt::LinkError);
+    QCOMPARE(r.link->prompts[0].kind, direction == 0 ? LinkPrompt::ReadCompleted : LinkPrompt::WriteCompleted);
     QCOMPARE(r.link->prompts[0].atMs, r.link->written.last().atMs + 70);
+    QCOMPARE(r.radio.frames.last(), hex("45"));
+    // Every frame of the plan went out once, and was answered by its own answer.
+    QCOMPARE(r.radio.sessions, 1);
+    if (direction == 0) {
+        QCOMPARE(r.radio.frames.size(), 3 + 2 * 17 + 1);
+        QCOMPARE(r.p.image.toByteArray(), r.radio.memory);
+    } else {
+        QCOMPARE(r.radio.frames.size(), 3 + 49 + 1);
+        QCOMPARE(r.radio.memory.mid(0x010, 0x170), r.p.image.bytes(0x010, 0x170));
+        QCOMPARE(r.radio.memory.mid(0x1B8, 0x188), r.p.image.bytes(0x1B8, 0x188));
+    }
 }
 
 void TransferSessionTest::portLostMidTransferStillEndsTheRadiosSession()
@@ -480,7 +517,7 @@ void TransferSessionTest::answersWhileTheErrorDialogIsOpenAreIgnored()
     QCOMPARE(r.link->prompts.size(), 1);
     QCOMPARE(r.link->prompts[0].atMs, 610.0);
     // The radio's late 06, as if it had woken up: nothing may move on.
-    r.session->onReceived(hex("06"));
+    r.session->receive(hex("06"));
     QCOMPARE(r.p.LinkStep, 1);
     r.link->runUntil(2000);
     QCOMPARE(*r.link->outcome, LinkOutcome::Cancelled);

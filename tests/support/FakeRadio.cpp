@@ -180,6 +180,16 @@ QByteArray FakeRadio::applyFaults(QByteArray reply)
             lineDropped_ = true;
             mode_ = Mode::Idle;
             return QByteArray();
+        case RadioFault::Doubled:
+            return reply + reply;
+        case RadioFault::StrayAfter:
+            return reply + QByteArray(1, fault.stray);
+        case RadioFault::RefusedThenRight: {
+            QByteArray refused = reply;
+            if (!refused.isEmpty())
+                refused[0] = kNak;
+            return refused + reply;
+        }
         }
     }
     return reply;

@@ -20,12 +20,17 @@ struct RadioFault {
         WrongFirstByte,  // the answer's first byte is 15 (NAK)
         Garbage,         // noise instead of the answer
         LineDrop,        // the line goes dead: nothing is answered any more
+        Doubled,         // the answer is sent twice
+        StrayAfter,      // the answer is followed by the byte stray
+        RefusedThenRight,  // the answer with 15 for its first byte, then the right one
     };
     Kind kind = Silence;
     int frame = 1;
     bool once = true;
+    char stray = 0x06;
 
     static RadioFault at(Kind kind, int frame) { return RadioFault{kind, frame, kind != LineDrop}; }
+    static RadioFault strayAfter(int frame, char byte) { return RadioFault{StrayAfter, frame, true, byte}; }
     // Frame numbers of a read and a write session.
     static int readBlockFrame(int k) { return 3 + 2 * k - 1; }   // 52 AH AL 40 of block k
     static int readAckFrame(int k) { return 3 + 2 * k; }         // 06 after block k

@@ -67,7 +67,12 @@ std::optional<qint64> VirtualLink::replyReadyAt() const
 
 void VirtualLink::radioSends(const QByteArray &bytes)
 {
-    qint64 t = std::max(now_, radioLineFreeAt_);
+    radioSendsAfter(0, bytes);
+}
+
+void VirtualLink::radioSendsAfter(double afterMs, const QByteArray &bytes)
+{
+    qint64 t = std::max(now_ + qint64(afterMs * 1000), radioLineFreeAt_);
     for (char b : bytes) {
         t += byteTime(1);
         if (open_)
@@ -101,7 +106,13 @@ bool VirtualLink::step(qint64 limitUs)
     case ToRadio: {
         const Chunk chunk = toRadio_.front();
         toRadio_.pop_front();
-        radioSends(radio_.receive(chunk.bytes, now_ / 1000));
+        const QByteArray answer = radio_.receive(chunk.bytes, now_ / 1000);
+        if (carry) {
+            for (const Piece &piece : carry(chunk.bytes, answer))
+                radioSendsAfter(piece.afterMs, piece.bytes);
+        } else {
+            radioSends(answer);
+        }
         break;
     }
     case Reply: {
@@ -110,7 +121,11 @@ bool VirtualLink::step(qint64 limitUs)
             reply.append(fromRadio_.front().second);
             fromRadio_.pop_front();
         }
-        session_.onReceived(reply);
+        // As a serial link: one delivery per threshold.
+        threshold_ = 0;
+        const int afterWritten = int(written.size()) - 1;
+        const bool taken = session_.receive(reply);
+        deliveries.append({nowMs(), reply, taken, afterWritten});
         break;
     }
     case Send:

@@ -6,6 +6,7 @@
 // directions. Prompts are answered from a queue and recorded.
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <QList>
 
@@ -36,8 +37,27 @@ public:
         double atMs;
         QByteArray bytes;
     };
+    // What the link delivered to the session: the reply, whether the session
+    // took it, and the index in written of the last frame written before.
+    struct Delivery {
+        double atMs;
+        QByteArray reply;
+        bool taken;
+        int afterWritten;
+    };
+    // How the radio's answers travel, when set: for the frame the radio just
+    // took and its answer, the pieces that reach the host, each setting out
+    // afterMs after the answer would have (the line stays in order). Unset,
+    // every answer sets out whole at once.
+    struct Piece {
+        double afterMs;
+        QByteArray bytes;
+    };
+    std::function<QList<Piece>(const QByteArray &frame, const QByteArray &answer)> carry;
+
     QList<Prompt> prompts;
     QList<Written> written;
+    QList<Delivery> deliveries;
     QList<int> progressValues;
     std::optional<vq::LinkOutcome> outcome;
     double finishedAtMs = 0;
@@ -52,12 +72,15 @@ public:
     // The radio sends bytes of its own accord now; they are lost while the
     // port is closed.
     void radioSends(const QByteArray &bytes);
+    // The same, setting out afterMs from now.
+    void radioSendsAfter(double afterMs, const QByteArray &bytes);
 
     // LinkHost
     bool isPortOpen() const override { return open_; }
     bool openPort() override;
     void closePort() override;
     void clearBuffers() override;
+    void discardInput() override { clearBuffers(); }
     void expectReply(int length) override { threshold_ = length; }
     void write(const QByteArray &bytes) override;
     void armSendTimer(int ms) override { sendAt_ = now_ + ms * 1000LL; }
