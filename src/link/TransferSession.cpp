@@ -321,8 +321,9 @@ void TransferSession::onReceived(const QByteArray &reply)
         acceptAndSendNext();
         return;
     default:
-        if (ack)
-            replyAccepted();
+        // The answer to the end frame is never required: it stops nothing,
+        // least of all the timer that closes the dialog after a declined
+        // model check.
         return;
     }
 }

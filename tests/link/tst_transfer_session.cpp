@@ -231,6 +231,8 @@ void TransferSessionTest::modelCheck_data()
     QTest::newRow("model 33 is accepted") << 0x01 << 0x33 << false << 0 << true << 0.0;
     QTest::newRow("other band") << 0x21 << 0xF8 << true << int(PromptAnswer::Cancel) << false << 0.0;
     QTest::newRow("other band, model 33") << 0x21 << 0x33 << true << int(PromptAnswer::Cancel) << false << 0.0;
+    // The dialog closes after its wait whatever the radio answers, and when.
+    QTest::newRow("declined, end frame answered after 60 ms") << 0x21 << 0xF8 << true << int(PromptAnswer::Cancel) << false << 60.0;
 }
 
 void TransferSessionTest::modelCheck()
