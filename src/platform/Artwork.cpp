@@ -110,4 +110,19 @@ QIcon ToolbarPicture(const QString &key)
     return QIcon(pm);
 }
 
+QPixmap IndicatorPicture(int bitmap)
+{
+    QColor colour(160, 160, 160);
+    switch (bitmap) {
+    case IndicatorGreen: colour = QColor(0, 255, 0); break;
+    case IndicatorRed: colour = QColor(255, 0, 0); break;
+    case IndicatorBlue: colour = QColor(0, 0, 255); break;
+    case IndicatorYellow: colour = QColor(255, 255, 0); break;
+    default: break;
+    }
+    QPixmap pm(16, 16);
+    pm.fill(colour);
+    return pm;
+}
+
 }  // namespace vq
