@@ -3,7 +3,10 @@
 
 #include <QtTest>
 
+#include "shell/Program.h"
 #include "testmode/RecalcTunePoints.h"
+#include "testmode/TuneItemSetup.h"
+#include "resources/StringTable.h"
 #include "testmode/TuningFrequencyPlan.h"
 
 using namespace vq;
@@ -51,6 +54,8 @@ private Q_SLOTS:
     void testValueShiftsThePoints();
     void pointEstimatesTheTestValue_data();
     void pointEstimatesTheTestValue();
+    void everyItemOpensItsDialog_data();
+    void everyItemOpensItsDialog();
 };
 
 void TuningMathTest::plan_data()
@@ -230,6 +235,73 @@ void TuningMathTest::pointEstimatesTheTestValue()
     RecalcTunePoints(p, page, vhfPages(), TuningFrequencyValue(test));
     QCOMPARE(p.values[0], testValue);
     QCOMPARE(p.values[static_cast<size_t>(page)], value);  // only the Test value moves
+}
+
+void TuningMathTest::everyItemOpensItsDialog_data()
+{
+    // Each item in each bandwidth, with the dialog the test-mode window
+    // opens for it: the window caption, the page codes and where the
+    // values at load come from (0: the item's test value).
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("narrow");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("codes");
+    QTest::addColumn<QString>("addresses");
+    QTest::addColumn<bool>("ptt");
+
+    QTest::newRow("1") << 1 << false << "RF High Power" << "12 30 33 31 34 32" << "0 185 184 183 182 181" << true;
+    QTest::newRow("2 narrow") << 2 << true << "RF Low Power" << "14 60 63 61 64 62" << "0 18a 189 188 187 186" << true;
+    QTest::newRow("3") << 3 << false << "DQT Balance(Wide)" << "18 65 66 67" << "0 18e 18d 18c" << true;
+    QTest::newRow("3 narrow") << 3 << true << "DQT Balance(Narrow)" << "18" << "18b" << true;
+    QTest::newRow("4") << 4 << false << "Max Deviation(Wide)" << "17 24 25 26" << "0 192 191 190" << true;
+    QTest::newRow("4 narrow") << 4 << true << "Max Deviation(Narrow)" << "17" << "18f" << true;
+    QTest::newRow("5") << 5 << false << "QT Fine Deviation(Wide)" << "19 6a 6b 6c" << "0 196 195 194" << true;
+    QTest::newRow("5 narrow") << 5 << true << "QT Fine Deviation(Narrow)" << "19" << "193" << true;
+    QTest::newRow("6") << 6 << false << "DQT Fine Deviation(Wide)" << "1a 6f 70 71" << "0 19a 199 198" << true;
+    QTest::newRow("6 narrow") << 6 << true << "DQT Fine Deviation(Narrow)" << "1a" << "197" << true;
+    QTest::newRow("7") << 7 << false << "DTMF Fine Deviation(Wide)" << "1d" << "19c" << true;
+    QTest::newRow("7 narrow") << 7 << true << "DTMF Fine Deviation(Narrow)" << "1d" << "19b" << true;
+    QTest::newRow("8") << 8 << false << "Sensitivity" << "1f 35 36 37" << "0 19f 19e 19d" << false;
+    QTest::newRow("8 narrow") << 8 << true << "Sensitivity" << "1f 35 36 37" << "0 19f 19e 19d" << false;
+    QTest::newRow("9") << 9 << false << "Squelch(Tight)(Wide)" << "d 75 76 77" << "0 1a3 1a2 1a1" << false;
+    QTest::newRow("9 narrow") << 9 << true << "Squelch(Tight)(Narrow)" << "d" << "1a0" << false;
+    QTest::newRow("10") << 10 << false << "Squelch(Open)(Wide)" << "c 72 73 74" << "0 1a7 1a6 1a5" << false;
+    QTest::newRow("10 narrow") << 10 << true << "Squelch(Open)(Narrow)" << "c" << "1a4" << false;
+    QTest::newRow("11") << 11 << false << "MSK Fine Deviation(Wide)" << "1b" << "1aa" << true;
+    QTest::newRow("11 narrow") << 11 << true << "MSK Fine Deviation(Narrow)" << "1b" << "1a8" << true;
+    QTest::newRow("12") << 12 << false << "Battery Warning Level" << "1c" << "1ac" << false;
+    QTest::newRow("13 narrow") << 13 << true << "VOX1" << "21" << "1ae" << false;
+    QTest::newRow("14") << 14 << false << "VOX10" << "23" << "1af" << false;
+    QTest::newRow("15") << 15 << false << "RSSI" << "22" << "1b2" << false;
+}
+
+void TuningMathTest::everyItemOpensItsDialog()
+{
+    QFETCH(int, item);
+    QFETCH(bool, narrow);
+    QFETCH(QString, caption);
+    QFETCH(QString, codes);
+    QFETCH(QString, addresses);
+    QFETCH(bool, ptt);
+    const TuningDialog dialog = TuningDialogFor(TuningItemAt(item), narrow);
+    const auto setup = TuneItemSetupFor(dialog, item, narrow);
+    QVERIFY(setup);
+    QCOMPARE(LoadLangString(setup->captionId, false), caption);
+    QStringList shown;
+    for (uint8_t c : setup->codes)
+        shown << QString::number(c, 16);
+    QCOMPARE(shown.join(QLatin1Char(' ')), codes);
+    Program p;
+    for (int a = 0x181; a <= 0x1B2; ++a)
+        p.image[a] = uint8_t(a & 0xFF);
+    p.RfHighPowerTestValue = p.RfLowPowerTestValue = p.DqtBalanceTestValue = p.MaxDeviationTestValue =
+        p.QtFineDeviationTestValue = p.DqtFineDeviationTestValue = p.SensitivityTestValue =
+            p.SquelchTightTestValue = p.SquelchOpenTestValue = 0;
+    QStringList from;
+    for (int v : TuneValuesAtLoad(p, *setup))
+        from << QString::number(v ? 0x100 + v : 0, 16);
+    QCOMPARE(from.join(QLatin1Char(' ')), addresses);
+    QCOMPARE(setup->pttEnabled, ptt);
 }
 
 QTEST_GUILESS_MAIN(TuningMathTest)

@@ -1,0 +1,483 @@
+#include "testmode/TuneSession.h"
+
+#include "shell/Program.h"
+
+namespace vq {
+
+namespace {
+
+constexpr uint8_t kAck = 0x06;
+constexpr int kTimeoutMs = 100;
+constexpr int kMeasuredTimeoutMs = 200;
+constexpr int kRejectMs = 2;          // a refused answer raises the link error at once
+constexpr int kRetryMs = 50;
+constexpr int kPagesRetryMs = 5;      // six-page dialog
+constexpr int kPageSelectTickMs = 3;
+constexpr int kChangeTickMs = 1;
+constexpr int kPttTickMs = 50;
+constexpr int kCloseTickMs = 1;
+constexpr int kStartMeasureTickMs = 5;
+constexpr int kMeasureAckMs = 100;    // from the measured value to its acknowledgement
+constexpr int kMeasureQuietMs = 550;  // between measuring cycles
+constexpr int kNextCycleMs = 10;
+constexpr int kClosingKeepMs = 100;   // measured-value dialog: set value, then keep
+constexpr int kStatusLength6 = 6;
+constexpr int kStatusLength4 = 4;
+
+// The wait before the next frame of a chain once step s is answered.
+int pacing(int step)
+{
+    if (step <= 1)
+        return 3;
+    if (step == 2)
+        return 5;
+    if (step <= 5)
+        return 6;
+    if (step <= 7)
+        return 7;
+    return 8;
+}
+
+QByteArray bytes(std::initializer_list<uint8_t> list)
+{
+    QByteArray out;
+    for (uint8_t b : list)
+        out.append(static_cast<char>(b));
+    return out;
+}
+
+}  // namespace
+
+TuneView::~TuneView() = default;
+
+TuneSession::TuneSession(Program &program, TuneItemSetup setup, std::vector<int> valuesAtLoad,
+                         std::vector<int64_t> pointTx, int64_t testFrequency)
+    : LinkSession(program),
+      setup_(std::move(setup)),
+      points_(std::move(valuesAtLoad)),
+      pointTx_(std::move(pointTx)),
+      testFrequency_(testFrequency)
+{
+    points_.values.resize(setup_.codes.size(), 0);
+    points_.valuesAtOpen.resize(setup_.codes.size(), 0);
+}
+
+bool TuneSession::multiPage() const
+{
+    return setup_.dialog == TuningDialog::TunningForm1 || setup_.dialog == TuningDialog::TunningForm3;
+}
+
+int TuneSession::timeoutMs() const { return measured() ? kMeasuredTimeoutMs : kTimeoutMs; }
+
+int TuneSession::retryMs() const { return setup_.dialog == TuningDialog::TunningForm1 ? kPagesRetryMs : kRetryMs; }
+
+void TuneSession::recalc()
+{
+    if (setup_.dialog == TuningDialog::TunningForm1 || setup_.dialog == TuningDialog::TunningForm3)
+        RecalcTunePoints(points_, TunePage, pointTx_, testFrequency_);
+}
+
+// --- Starting commands -------------------------------------------------------
+
+void TuneSession::start()
+{
+    running_ = true;
+    closing_ = false;
+    PTTOn = PTTOffPending = TuneDone = MeasureRunning = false;
+    TuneCommand = NoCommand;
+    TunePage = 0;
+    program_.TestLinkAborted = false;
+    // The port is opened at load and stays open; nothing is sent.
+    portReady_ = openForStart();
+}
+
+void TuneSession::kick(int ms)
+{
+    // During the quiet time between measuring cycles the line stays quiet;
+    // the command's first frame goes when it ends.
+    if (!quiet_)
+        host_->armSendTimer(ms);
+}
+
+void TuneSession::begin(Command command, int firstTickMs)
+{
+    ++generation_;
+    TuneCommand = command;
+    program_.LinkStep = 1;
+    kick(firstTickMs);
+}
+
+void TuneSession::selectPage(int page)
+{
+    if (!running_ || closing_ || !multiPage() || page < 0 || page > lastPage())
+        return;
+    if (PTTOn)
+        PTTOffPending = true;
+    TunePage = page;
+    begin(PageSelect, kPageSelectTickMs);
+}
+
+void TuneSession::sendValue(Command change)
+{
+    if (!running_ || closing_ || measured() || (change != SliderChange && change != TextChange))
+        return;
+    begin(change, kChangeTickMs);
+}
+
+void TuneSession::togglePtt()
+{
+    if (!running_ || closing_ || measured() || !setup_.pttEnabled)
+        return;
+    PTTOn = !PTTOn;
+    begin(PttToggle, kPttTickMs);
+}
+
+void TuneSession::startStop()
+{
+    if (!running_ || closing_ || !measured())
+        return;
+    MeasureRunning = !MeasureRunning;
+    if (MeasureRunning) {
+        begin(Measure, kStartMeasureTickMs);
+        return;
+    }
+    TuneCommand = Measure;
+    // The cycle in flight is answered to its end; no further request goes.
+    if (!quiet_)
+        host_->stopSendTimer();
+}
+
+void TuneSession::ok() { beginClosing(Ok); }
+
+void TuneSession::cancel() { beginClosing(Cancel); }
+
+void TuneSession::beginClosing(Command command)
+{
+    if (!running_ || closing_)
+        return;
+    closing_ = true;
+    MeasureRunning = false;
+    if (PTTOn)
+        PTTOffPending = true;
+    TuneDone = false;
+    begin(command, kCloseTickMs);
+}
+
+// --- Send side -----------------------------------------------------------------
+
+void TuneSession::onSendTick()
+{
+    if (!running_ || prompting_)
+        return;
+    if (quiet_) {
+        quiet_ = false;
+        if (TuneCommand == Measure && MeasureRunning) {
+            program_.LinkStep = 1;
+            host_->armSendTimer(kNextCycleMs);
+        } else if (TuneCommand == Ok || TuneCommand == Cancel) {
+            host_->armSendTimer(kCloseTickMs);
+        }
+        return;
+    }
+    if (awaiting_) {
+        tickDeferred_ = true;
+        return;
+    }
+    if (TuneCommand == NoCommand)
+        return;
+    if (!host_->openPort()) {
+        portFailed();
+        return;
+    }
+    host_->stopSendTimer();
+    int replyLength = 1;
+    bool prefix = false;
+    bool anyByte = false;
+    const QByteArray out = buildFrame(replyLength, prefix, anyByte);
+    program_.LinkSendBuffer = out;
+    if (!out.isEmpty()) {
+        transmit(out, replyLength);
+        awaiting_ = true;
+        tickDeferred_ = false;
+        sent_ = Sent{TuneCommand, program_.LinkStep, prefix, generation_};
+    }
+    host_->armTimeout(timeoutMs());
+}
+
+QByteArray TuneSession::buildFrame(int &replyLength, bool &prefix, bool &anyByte)
+{
+    const int step = program_.LinkStep;
+    const int last = lastPage();
+    replyLength = 1;
+    anyByte = false;
+    prefix = false;
+    if (measured()) {
+        const uint8_t c = code(0);
+        switch (TuneCommand) {
+        case Measure:
+            if (step == 1) {
+                anyByte = true;
+                return bytes({c, frame::TuneMeasureRequest});
+            }
+            if (step == 2)
+                return bytes({kAck});
+            return {};
+        case Ok:
+        case Cancel:
+            if (step == 1) {
+                anyByte = true;
+                const int v = TuneCommand == Ok ? points_.values[0] : points_.valuesAtOpen[0];
+                return bytes({c, frame::TunePointSetValue, uint8_t(v)});
+            }
+            if (step == 2)
+                return bytes({c, frame::TunePointKeep});
+            return {};
+        default:
+            return {};
+        }
+    }
+    const bool offFirst = PTTOffPending && step == 1 &&
+                          (TuneCommand == Ok || TuneCommand == Cancel || (TuneCommand == PageSelect && multiPage()));
+    if (offFirst) {
+        prefix = true;
+        return bytes({frame::PTTCommand, frame::TransmitterOff});
+    }
+    const uint8_t cp = code(TunePage);
+    switch (TuneCommand) {
+    case PageSelect:
+        if (step == 1)
+            return bytes({cp, frame::TunePointSelect});
+        if (step == 2) {
+            replyLength = setup_.dialog == TuningDialog::TunningForm1 ? kStatusLength6 : kStatusLength4;
+            return bytes({frame::TuneStatusRequest});
+        }
+        if (step == 3)
+            return bytes({kAck});
+        return {};
+    case SliderChange:
+    case TextChange:
+        if (step != 1)
+            return {};
+        if (setup_.dialog == TuningDialog::TunningForm1)
+            recalc();
+        return bytes({cp, frame::TunePointSetValue, uint8_t(points_.values[static_cast<size_t>(TunePage)])});
+    case PttToggle:
+        if (step != 1)
+            return {};
+        return bytes({frame::PTTCommand, PTTOn ? frame::TransmitterOn : frame::TransmitterOff});
+    case Ok:
+        if (step != 1)
+            return {};
+        return bytes({cp, frame::TunePointKeep});
+    case Cancel: {
+        if (!multiPage()) {
+            // Single value: select the item again and set the value at open; no keep.
+            if (step == 1)
+                return bytes({code(0), frame::TunePointSelect});
+            if (step == 2)
+                return bytes({code(0), frame::TunePointSetValue, uint8_t(points_.valuesAtOpen[0])});
+            return {};
+        }
+        const int lastStep = 2 * last + 3;
+        if (step >= 1 && step < lastStep) {
+            const int k = (step - 1) / 2;
+            if (step % 2 == 1)
+                return bytes({code(k), frame::TunePointSelect});
+            return bytes({code(k), frame::TunePointSetValue, uint8_t(points_.valuesAtOpen[static_cast<size_t>(k)])});
+        }
+        if (step == lastStep)
+            return bytes({code(last), setup_.releaseAtCancel ? frame::TunePointRelease : frame::TunePointKeep});
+        return {};
+    }
+    default:
+        return {};
+    }
+}
+
+// --- Reply side ------------------------------------------------------------------
+
+void TuneSession::onReceived(const QByteArray &reply)
+{
+    if (!awaiting_)
+        return;  // the frame's time-out has passed: the answer is too late
+    awaiting_ = false;
+    const bool superseded = sent_.generation != generation_;
+    bool ok = false;
+    if (sent_.command == PageSelect && sent_.step == 2 && !sent_.prefix)
+        ok = reply.size() == (setup_.dialog == TuningDialog::TunningForm1 ? kStatusLength6 : kStatusLength4);
+    else if (measured() && sent_.step == 1)
+        ok = reply.size() == 1;  // the measured value, or any answer to the set value
+    else
+        ok = isAck(reply);
+
+    if (!ok) {
+        if (sent_.prefix && sent_.command == PageSelect) {
+            // An unconfirmed switch-off before a page select: no error, the
+            // transmitter still counts as on and goes off before the next
+            // command; the chain ends here.
+            host_->stopTimeout();
+            if (view_)
+                view_->showPtt(true);
+            if (superseded && tickDeferred_)
+                next(kChangeTickMs);
+            return;
+        }
+        if (sent_.command == PttToggle && !sent_.prefix && !measured() && view_)
+            view_->showPtt(PTTOn);
+        rejectAtOnce();
+        return;
+    }
+    replyAccepted();
+    accepted(reply, superseded);
+}
+
+void TuneSession::rejectAtOnce()
+{
+    host_->stopSendTimer();
+    host_->armTimeout(kRejectMs);
+}
+
+void TuneSession::next(int ms) { host_->armSendTimer(ms); }
+
+void TuneSession::accepted(const QByteArray &reply, bool superseded)
+{
+    Program &p = program_;
+    // What the radio now is, whatever command runs.
+    if (sent_.prefix) {
+        PTTOffPending = false;
+        PTTOn = false;
+        if (view_)
+            view_->showPtt(false);
+    } else if (sent_.command == PttToggle && !measured()) {
+        if (!PTTOn)
+            PTTOffPending = false;
+        if (view_)
+            view_->showPtt(PTTOn);
+    }
+    if (measured() && sent_.command == Measure && sent_.step == 1 && TuneCommand == Measure) {
+        points_.values[0] = uint8_t(reply.at(0));
+        if (view_)
+            view_->showMeasuredValue(points_.values[0]);
+    }
+    if (superseded) {
+        // Another command has started meanwhile: it goes now.
+        if (tickDeferred_)
+            next(kChangeTickMs);
+        return;
+    }
+
+    if (sent_.prefix) {
+        // LinkStep stays 1: the command proper follows.
+        next(TuneCommand == Ok ? 5 : 7);
+        return;
+    }
+    const int step = sent_.step;
+    if (measured()) {
+        if (TuneCommand == Measure) {
+            if (step == 1) {
+                p.LinkStep = 2;
+                next(kMeasureAckMs);
+            } else {
+                // The line stays quiet before the next cycle; the window does not.
+                quiet_ = true;
+                host_->armSendTimer(kMeasureQuietMs);
+            }
+            return;
+        }
+        if (step == 1) {
+            p.LinkStep = 2;
+            next(kClosingKeepMs);
+        } else {
+            done();
+        }
+        return;
+    }
+    switch (TuneCommand) {
+    case PageSelect:
+        if (step == 1) {
+            p.LinkStep = 2;
+            next(pacing(1));
+        } else if (step == 2) {
+            if (view_)
+                view_->showPageValue(TunePage);
+            p.LinkStep = 3;
+            next(pacing(2));
+        } else {
+            host_->stopSendTimer();
+            host_->closePort();
+            if (view_)
+                view_->showPageValue(TunePage);
+        }
+        return;
+    case SliderChange:
+    case TextChange:
+    case PttToggle:
+        host_->stopSendTimer();
+        return;
+    case Ok:
+        done();
+        return;
+    case Cancel: {
+        const int lastStep = multiPage() ? 2 * lastPage() + 3 : 2;
+        if (step >= lastStep) {
+            done();
+            return;
+        }
+        p.LinkStep = step + 1;
+        next(pacing(step));
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void TuneSession::done()
+{
+    TuneDone = true;
+    finish(LinkOutcome::Completed);
+}
+
+void TuneSession::onTimeout()
+{
+    if (!running_ || prompting_)
+        return;
+    awaiting_ = false;
+    tickDeferred_ = false;
+    host_->stopTimeout();
+    host_->stopSendTimer();
+    ask(LinkPrompt::LinkError);
+}
+
+void TuneSession::portFailed()
+{
+    // A port that cannot be opened: the link error at once.
+    host_->stopSendTimer();
+    host_->armTimeout(1);
+}
+
+void TuneSession::onPromptAnswer(PromptAnswer answer)
+{
+    if (!prompting_)
+        return;
+    answered();
+    if (answer != PromptAnswer::Retry) {
+        program_.TestLinkAborted = true;
+        TuneDone = true;
+        finish(LinkOutcome::Cancelled);
+        return;
+    }
+    quiet_ = false;
+    if (!portReady_) {
+        // The port could not be opened at load: try again.
+        portReady_ = openForStart();
+        if (!portReady_ || TuneCommand == NoCommand)
+            return;
+    }
+    program_.LinkStep = 1;
+    host_->clearBuffers();
+    if (TuneCommand != NoCommand && !(TuneCommand == Measure && measured() && !MeasureRunning))
+        host_->armSendTimer(retryMs());
+}
+
+}  // namespace vq

@@ -1,0 +1,149 @@
+#pragma once
+// The conversation of an open tuning dialog with the radio, for all four
+// tuning dialogs. The test-mode window has entered the item in the radio and
+// handed the port over; the dialog's user actions become tuning commands,
+// each a short chain of frames, every frame answered before the next:
+//
+//   page select   [08 0E] c(P) 0D -> 06, 07 -> status (6 or 4 bytes), 06 -> 06
+//   value change  c(P) 20 v -> 06
+//   PTT           08 0D (on) or 08 0E (off) -> 06
+//   OK            [08 0E] c(P) 0E -> 06
+//   Cancel        [08 0E] c(k) 0D, c(k) 20 v(k) for every page k, c(N) 0E (0F) -> 06 each
+//   measure       c 0A -> value, 06 -> 06, 550 ms quiet, again
+//
+// (c(P): the code of page P; [08 0E]: the transmitter goes off first.) The
+// single-value dialog has one page and its Cancel chain is c 0D, c 20 v; the
+// measured-value dialog closes with c 20 v -> any byte, c 0E -> 06.
+// Closing the dialog runs the OK or the Cancel chain to its end; the
+// session then finishes, and the dialog gives the radio back to the
+// test-mode window.
+//
+// An answer is judged by the frame that asked for it. A command started
+// while an answer is outstanding sends once that answer is in; the chain of
+// the superseded command goes no further. Frames are built when they are
+// sent, so repeated changes send the latest value.
+
+#include <vector>
+
+#include "link/LinkSession.h"
+#include "testmode/RecalcTunePoints.h"
+#include "testmode/TuneItemSetup.h"
+
+namespace vq {
+
+// What the session shows in its dialog.
+class TuneView {
+public:
+    virtual ~TuneView();
+    // PicPtt: red while transmitting, green while receiving.
+    virtual void showPtt(bool transmitting) = 0;
+    // After a page select: show the page's value in its controls.
+    virtual void showPageValue(int page) = 0;
+    // A value measured by the radio (measured-value dialog).
+    virtual void showMeasuredValue(int value) = 0;
+};
+
+namespace frame {
+constexpr uint8_t TuneStatusRequest = 0x07;
+constexpr uint8_t PTTCommand = 0x08;
+constexpr uint8_t TuneMeasureRequest = 0x0A;
+constexpr uint8_t TunePointSelect = 0x0D;
+constexpr uint8_t TunePointKeep = 0x0E;
+constexpr uint8_t TunePointRelease = 0x0F;
+constexpr uint8_t TunePointSetValue = 0x20;
+constexpr uint8_t TransmitterOn = 0x0D;
+constexpr uint8_t TransmitterOff = 0x0E;
+}  // namespace frame
+
+class TuneSession : public LinkSession {
+public:
+    // TuneCommand values; the measured-value dialog uses 3 for measuring.
+    enum Command { NoCommand = -1, PageSelect = 0, SliderChange = 1, TextChange = 2, PttToggle = 3,
+                   Measure = 3, Ok = 4, Cancel = 5 };
+
+    // valuesAtLoad: one value per page (TuneValuesAtLoad). pointTx: the
+    // transmit frequency of each page's point (index 0 unused) and
+    // testFrequency the Test page's, in units of 10 Hz, for the six-page
+    // dialog's recalculation before it sends a value.
+    TuneSession(Program &program, TuneItemSetup setup, std::vector<int> valuesAtLoad,
+                std::vector<int64_t> pointTx = {}, int64_t testFrequency = 0);
+
+    void setView(TuneView *view) { view_ = view; }
+
+    const TuneItemSetup &setup() const { return setup_; }
+    TuningDialog dialog() const { return setup_.dialog; }
+    int lastPage() const { return setup_.lastPage(); }
+
+    // The dialog's values (TuneValues, TuneValuesAtOpen, the limit flags);
+    // for the single-value and measured-value dialogs page 0 is the value
+    // (TuneValue, MeasuredValue).
+    TunePoints &points() { return points_; }
+    const TunePoints &points() const { return points_; }
+    // RecalcTunePoints for the page shown.
+    void recalc();
+
+    int TuneCommand = NoCommand;
+    int TunePage = 0;
+    bool PTTOn = false;
+    bool PTTOffPending = false;
+    bool TuneDone = false;
+    bool MeasureRunning = false;
+    // Closing began (OK, Cancel or the close box): nothing else starts.
+    bool isClosing() const { return closing_; }
+
+    // The user's actions; each returns at once.
+    void selectPage(int page);          // a tab click
+    void sendValue(Command change);     // SliderChange or TextChange, after the page's value was set
+    void togglePtt();
+    void startStop();                   // the measured-value dialog's Start button
+    void ok();
+    // Cancel, Escape, the close box and every other way of closing: the
+    // transmitter goes off first when it is on.
+    void cancel();
+
+    // LinkSession
+    void start() override;
+    void onSendTick() override;
+    void onTimeout() override;
+    void onPauseDone() override {}
+    void onPromptAnswer(PromptAnswer answer) override;
+
+private:
+    struct Sent {
+        int command = NoCommand;
+        int step = 0;
+        bool prefix = false;  // the transmitter-off frame before the command
+        int generation = 0;
+    };
+
+    void onReceived(const QByteArray &reply) override;
+    bool multiPage() const;
+    bool measured() const { return setup_.dialog == TuningDialog::TunningForm2; }
+    int timeoutMs() const;
+    int retryMs() const;
+    uint8_t code(int page) const { return setup_.codes[static_cast<size_t>(page)]; }
+    void begin(Command command, int firstTickMs);
+    void beginClosing(Command command);
+    void kick(int ms);
+    QByteArray buildFrame(int &replyLength, bool &prefix, bool &anyByte);
+    void accepted(const QByteArray &reply, bool superseded);
+    void next(int ms);
+    void rejectAtOnce();
+    void portFailed() override;
+    void done();
+
+    TuneItemSetup setup_;
+    TunePoints points_;
+    std::vector<int64_t> pointTx_;
+    int64_t testFrequency_ = 0;
+    TuneView *view_ = nullptr;
+    bool closing_ = false;
+    bool awaiting_ = false;      // a frame was sent and its answer is not in
+    bool tickDeferred_ = false;  // a send tick came while an answer was outstanding
+    bool quiet_ = false;         // the pause between measuring cycles
+    bool portReady_ = false;     // the port opened at load
+    int generation_ = 0;         // counts command starts
+    Sent sent_;
+};
+
+}  // namespace vq
