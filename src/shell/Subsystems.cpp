@@ -3,6 +3,7 @@
 #include "channels/ChannelEditForm.h"
 #include "channels/ChannelForm.h"
 #include "link/LinkCommands.h"
+#include "print/frmPrintList.h"
 #include "shell/MDIForm1.h"
 #include "shell/LanguageForm.h"
 #include "shell/ModelTypeForm.h"
@@ -35,6 +36,9 @@ void InstallSubsystems(MDIForm1 &mainForm)
 
     // Radio link: Read, Write, Radio Information, Communication Port, memory map.
     InstallRadioLink(mainForm);
+
+    // Printing: File > Print and toolbar button 5.
+    InstallPrinting(mainForm);
 }
 
 }  // namespace vq

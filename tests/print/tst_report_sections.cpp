@@ -1,0 +1,308 @@
+// The bodies of the report's sections as tables of (page, column, row,
+// text), from the recording sink, in both languages and over edge bytes.
+
+#include <QtTest>
+
+#include "ReportRecording.h"
+#include "channels/BcdFrequency.h"
+#include "channels/ChannelRecord.h"
+#include "print/ChannelSection.h"
+
+using namespace vq;
+using namespace vqtest;
+
+namespace {
+
+void putHex(RadioImage &image, int address, const char *hex)
+{
+    image.setBytes(address, QByteArray::fromHex(hex));
+}
+
+// The text printed at a grid cell of page 1, empty when none.
+QString at(const RecordingSink &sink, int column, int row, int page = 1)
+{
+    for (const RecordedText &t : sink.texts)
+        if (t.page == page && t.column == column && t.row == row)
+            return t.text;
+    return QString();
+}
+
+// The image with nothing programmed in the channels.
+RadioImage NoChannels()
+{
+    RadioImage image = NewDocumentImage();
+    for (int c = 1; c <= kChannelCount; ++c)
+        for (int k = 0; k < kChannelRecordSize; ++k)
+            image[ChannelAddress(c) + k] = 0xFF;
+    return image;
+}
+
+}  // namespace
+
+class ReportSectionsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void channelBlock_data();
+    void channelBlock();
+    void channelValues_data();
+    void channelValues();
+    void channelPages_data();
+    void channelPages();
+    void printDecoderLeavesSharedState();
+    void testFrequencies_data();
+    void testFrequencies();
+    void embeddedMessage_data();
+    void embeddedMessage();
+};
+
+void ReportSectionsTest::channelBlock_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QStringList>("cells");
+    QTest::newRow("English") << false
+                             << QStringList{
+                                    "0,13 Channel12",
+                                    "4,14 RX Frequency[MHz]", "35,14 145.12500", "70,14 Busy Channel Lockout", "105,14 QT/DQT",
+                                    "4,15 TX Frequency[MHz]", "35,15 146.00000", "70,15 PTT ID Type", "105,15 On",
+                                    "4,16 QT/DQT Decode", "35,16 D023N", "70,16 Autodial Memory", "105,16 3",
+                                    "4,17 QT/DQT Encode", "35,17 D023I", "70,17 Beat Shift", "105,17 Enabled",
+                                    "4,18 Option Signalling", "35,18 DTMF", "70,18 Scan Add", "105,18 Enabled",
+                                    "4,19 SP Unmute", "35,19 QT/DQT + Opt.Sig.", "70,19 Priority Channel", "105,19 Enabled",
+                                    "4,20 TX Power", "35,20 High", "70,20 Compander", "105,20 Enabled",
+                                    "4,21 Wide/Narrow", "35,21 Wide"};
+    QTest::newRow("Chinese") << true
+                             << QStringList{
+                                    "0,13 信道12",
+                                    "4,14 接收频率[MHz]", "35,14 145.12500", "70,14 繁忙信道锁定", "105,14 QT/DQT",
+                                    "4,15 发射频率[MHz]", "35,15 146.00000", "70,15 PTT ID类型", "105,15 开",
+                                    "4,16 QT/DQT解码", "35,16 D023N", "70,16 自动拨号存储器", "105,16 3",
+                                    "4,17 QT/DQT编码", "35,17 D023I", "70,17 拍频偏移", "105,17 已开启",
+                                    "4,18 可选信令", "35,18 DTMF", "70,18 扫描添加", "105,18 已开启",
+                                    "4,19 SP不发音", "35,19 QT/DQT+可选信令", "70,19 优先信道", "105,19 已开启",
+                                    "4,20 发射功率", "35,20 高", "70,20 压扩器", "105,20 已开启",
+                                    "4,21 宽带/窄带", "35,21 宽带"};
+}
+
+void ReportSectionsTest::channelBlock()
+{
+    QFETCH(bool, chinese);
+    QFETCH(QStringList, cells);
+    RadioImage image = NoChannels();
+    // Bits: compander, DTMF, busy lockout 2, SP unmute 1; wide, high, beat
+    // shift; PTT ID B1 under the Quorlink type; autodial 3; scan add; the
+    // priority channel.
+    putHex(image, ChannelAddress(12), "00255114000060141328" "13A8" "33FFB1FA");
+    image[addr::PTTIDType] = 1;
+    image[addr::ScanPriorityChannel] = 12;
+    image[addr::ScanAddBits + 1] = 0x08;
+    Recorded r;
+    Record(r, image, chinese, Only({SectionChannelInformation}));
+    QVERIFY(r.ok);
+    QCOMPARE(Cells(r.sink), cells);
+    QCOMPARE(at(r.sink, 0, 10), chinese ? QStringLiteral(" 信道信息") : QStringLiteral(" Channel Information"));
+}
+
+void ReportSectionsTest::channelValues_data()
+{
+    // The fifteen values of a block in print order: RX, busy lockout, TX,
+    // PTT ID, decode, autodial, encode, beat shift, signalling, scan add, SP
+    // unmute, priority, power, compander, bandwidth.
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<int>("pttType");
+    QTest::addColumn<QByteArray>("scanBits");
+    QTest::addColumn<QString>("values");
+    QTest::newRow("erased flags, no TX")
+        << 2 << QByteArray("00255114FFFFFFFFFFFFFFFFFFFFFFFF") << 0 << QByteArray("0000")
+        << "145.12500|Option Signalling|000.00000|On|None|8|None|Enabled|None|Disabled||Disabled|High|Enabled|Wide";
+    QTest::newRow("signalling bits 1 and 2")
+        << 3 << QByteArray("0025511400255114FFFFFFFF068FB0F8") << 0 << QByteArray("0000")
+        << "145.12500|Off|145.12500|Off|None|1|None|Disabled|DTMF|Disabled|Carrier|Disabled|Low|Disabled|Narrow";
+    QTest::newRow("busy lockout 2 without decode tone")
+        << 3 << QByteArray("0025511400255114FFFFFFFF148FB0F8") << 0 << QByteArray("0000")
+        << "145.12500|QT/DQT|145.12500|Off|None|1|None|Disabled|Quorlink|Disabled|Carrier|Disabled|Low|Disabled|Narrow";
+    QTest::newRow("tones that are no tone code")
+        << 1 << QByteArray("00255114002551140080" "00C0" "008FB0F8") << 0 << QByteArray("0000")
+        << "145.12500|Off|145.12500|Off|3276.8|1|4915.2|Disabled|None|Disabled|QT/DQT|Disabled|Low|Disabled|Narrow";
+    QTest::newRow("QT of five digits, SP unmute 2")
+        << 1 << QByteArray("00255114002551140040" "0B28" "408FB0F8") << 0 << QByteArray("0000")
+        << "145.12500|Off|145.12500|Off|1638.4|1|D013N|Disabled|None|Disabled|QT/DQT or Opt.Sig.|Disabled|Low|Disabled|Narrow";
+    QTest::newRow("digit above 9")
+        << 1 << QByteArray("00255A1400FF5114FFFFFFFF008FB0F8") << 0 << QByteArray("0000")
+        << "145.?2500|Off|145.1??00|Off|None|1|None|Disabled|None|Disabled|Carrier|Disabled|Low|Disabled|Narrow";
+    QTest::newRow("fleet list under Quorlink")
+        << 1 << QByteArray("0025511400255114FFFFFFFF008FB3F8") << 1 << QByteArray("0000")
+        << "145.12500|Off|145.12500|Fleet List 2|None|1|None|Disabled|None|Disabled|Carrier|Disabled|Low|Disabled|Narrow";
+    QTest::newRow("B3 under DTMF")
+        << 1 << QByteArray("0025511400255114FFFFFFFF008FB3F8") << 0 << QByteArray("0000")
+        << "145.12500|Off|145.12500|On|None|1|None|Disabled|None|Disabled|Carrier|Disabled|Low|Disabled|Narrow";
+    QTest::newRow("B1 under another type")
+        << 1 << QByteArray("0025511400255114FFFFFFFF008FB1F8") << 0xFF << QByteArray("0000")
+        << "145.12500|Off|145.12500|On|None|1|None|Disabled|None|Disabled|Carrier|Disabled|Low|Disabled|Narrow";
+    QTest::newRow("B5 under another type")
+        << 1 << QByteArray("0025511400255114FFFFFFFF008FB5F8") << 0xFF << QByteArray("0000")
+        << "145.12500|Off|145.12500||None|1|None|Disabled|None|Disabled|Carrier|Disabled|Low|Disabled|Narrow";
+    QTest::newRow("scan add channel 9")
+        << 9 << QByteArray("0025511400255114FFFFFFFF008FB0F8") << 0 << QByteArray("FE01")
+        << "145.12500|Off|145.12500|Off|None|1|None|Disabled|None|Enabled|Carrier|Disabled|Low|Disabled|Narrow";
+    QTest::newRow("scan add channel 8")
+        << 8 << QByteArray("0025511400255114FFFFFFFF008FB0F8") << 0 << QByteArray("80FE")
+        << "145.12500|Off|145.12500|Off|None|1|None|Disabled|None|Enabled|Carrier|Disabled|Low|Disabled|Narrow";
+    QTest::newRow("scan add channel 9 clear")
+        << 9 << QByteArray("0025511400255114FFFFFFFF008FB0F8") << 0 << QByteArray("FFFE")
+        << "145.12500|Off|145.12500|Off|None|1|None|Disabled|None|Disabled|Carrier|Disabled|Low|Disabled|Narrow";
+}
+
+void ReportSectionsTest::channelValues()
+{
+    QFETCH(int, channel);
+    QFETCH(QByteArray, record);
+    QFETCH(int, pttType);
+    QFETCH(QByteArray, scanBits);
+    QFETCH(QString, values);
+    RadioImage image = NoChannels();
+    image.setBytes(ChannelAddress(channel), QByteArray::fromHex(record));
+    image[addr::PTTIDType] = uint8_t(pttType);
+    image.setBytes(addr::ScanAddBits, QByteArray::fromHex(scanBits));
+    image[addr::ScanPriorityChannel] = 0xFF;
+    // The next channel prints after it, whatever its bytes.
+    const int next = channel == 16 ? 1 : channel + 1;
+    StoreBcdFrequency(image, ChannelAddress(next), 14600000);
+    Recorded r;
+    Record(r, image, false, Only({SectionChannelInformation}));
+    QVERIFY(r.ok);
+    QStringList printed;
+    for (int row = 14; row <= 21; ++row) {
+        printed << at(r.sink, 35, row);
+        if (row < 21)
+            printed << at(r.sink, 105, row);
+    }
+    QCOMPARE(printed.join(QLatin1Char('|')), values);
+    QCOMPARE(at(r.sink, 0, channel < next ? 24 : 13).remove(QStringLiteral("Channel")).toInt(),
+             qMax(channel, next));
+}
+
+void ReportSectionsTest::channelPages_data()
+{
+    QTest::addColumn<QList<int>>("programmed");
+    QTest::addColumn<QStringList>("headings");  // the block headings
+    QTest::newRow("none") << QList<int>{} << QStringList{};
+    QTest::newRow("1 to 4 and 9") << QList<int>{1, 2, 3, 4, 9}
+                                  << QStringList{"0,13 Channel1", "0,24 Channel2", "0,35 Channel3",
+                                                 "0,46 Channel4", "p2 0,13 Channel9"};
+    QTest::newRow("first byte decides") << QList<int>{16}
+                                        << QStringList{"0,13 Channel16"};
+}
+
+void ReportSectionsTest::channelPages()
+{
+    QFETCH(QList<int>, programmed);
+    QFETCH(QStringList, headings);
+    RadioImage image = NoChannels();
+    for (int c : programmed)
+        StoreBcdFrequency(image, ChannelAddress(c), 14512500);
+    // A record with a first byte of 0xFF is no channel, whatever follows.
+    putHex(image, ChannelAddress(5), "FF255114");
+    Recorded r;
+    Record(r, image, false, Only({SectionChannelInformation}));
+    QVERIFY(r.ok);
+    QStringList blocks;
+    for (const QString &cell : Cells(r.sink))
+        if (cell.contains(QLatin1String(" 0,")) || cell.startsWith(QLatin1String("0,")))
+            blocks << cell;
+    QCOMPARE(blocks, headings);
+    QCOMPARE(r.sink.pages(), qMax<qsizetype>(1, (programmed.size() + 3) / 4));
+}
+
+void ReportSectionsTest::printDecoderLeavesSharedState()
+{
+    // The print's decoder reads the image alone and fills its own record.
+    RadioImage image = NoChannels();
+    putHex(image, ChannelAddress(1), "0025511400255114FFFFFFFF068FB1F8");
+    const RadioImage before = image;
+    const ChannelTextRecord t = PrintCurChData(image, 1, false);
+    QCOMPARE(t.ChOptSignalText, QStringLiteral("DTMF"));
+    QCOMPARE(t.ChPTTIDText, QStringLiteral("On"));
+    QCOMPARE(image, before);
+}
+
+void ReportSectionsTest::testFrequencies_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QStringList>("head");
+    QTest::newRow("English") << false
+                             << QStringList{"35,12 RX Frequency[MHz]", "65,12 TX Frequency[MHz]", "4,13 Channel 1"};
+    QTest::newRow("Chinese") << true << QStringList{"35,12 接收频率[MHz]", "65,12 发射频率[MHz]", "4,13 信道 1"};
+}
+
+void ReportSectionsTest::testFrequencies()
+{
+    QFETCH(bool, chinese);
+    QFETCH(QStringList, head);
+    RadioImage image = NewDocumentImage();
+    for (int a = 0x280; a < 0x300; ++a)
+        image[a] = 0xFF;
+    putHex(image, 0x280, "0000601400000614");  // 1: 146.00000 and 140.60000
+    putHex(image, 0x290, "0025511400006014");  // 3: 145.12500 and 146.00000
+    putHex(image, 0x298, "00255114FFFFFFFF");  // 4: no transmit frequency
+    putHex(image, 0x2A0, "00255A14FFFFFF1F");  // 5: digits above 9
+    putHex(image, 0x2A8, "FF25511400255114");  // 6: empty by its first byte
+    Recorded r;
+    Record(r, image, chinese, Only({SectionTestFrequency, SectionEmbeddedMessage}));
+    QVERIFY(r.ok);
+    QCOMPARE(r.sink.pages(), 2);
+    QCOMPARE(at(r.sink, 0, 10), chinese ? QStringLiteral("测试频率") : QStringLiteral("Test Frequency"));
+
+    const QString channel = chinese ? QStringLiteral("信道 ") : QStringLiteral("Channel ");
+    QStringList expected = head;
+    const QMap<int, QPair<QString, QString>> filled{
+        {1, {"146.00000", "140.60000"}}, {3, {"145.12500", "146.00000"}}, {4, {"145.12500", "000.00000"}},
+        {5, {"145.?2500", "1??.?????"}}};
+    for (int n = 1; n <= 16; ++n) {
+        const int row = 12 + n;
+        if (n > 1)
+            expected << QStringLiteral("4,%1 %2%3").arg(row).arg(channel).arg(n);
+        const auto pair = filled.value(n, {QStringLiteral("---------"), QStringLiteral("---------")});
+        expected << QStringLiteral("35,%1 %2").arg(row).arg(pair.first)
+                 << QStringLiteral("65,%1 %2").arg(row).arg(pair.second);
+    }
+    QStringList page1;
+    for (const QString &cell : Cells(r.sink, 12))
+        if (!cell.startsWith(QLatin1Char('p')))
+            page1 << cell;
+    QCOMPARE(page1, expected);
+}
+
+void ReportSectionsTest::embeddedMessage_data()
+{
+    QTest::addColumn<QByteArray>("line1");
+    QTest::addColumn<QByteArray>("line2");
+    QTest::addColumn<QStringList>("cells");
+    QTest::newRow("HELLO, empty line 2") << QByteArray("HELLO\xFF" "ABC") << QByteArray("\xFF")
+                                         << QStringList{"4,12 HELLO"};
+    QTest::newRow("full lines, blanks kept")
+        << QByteArray(" 0123456789ABCDEFGHIJKLMNOPQRST ") << QByteArray("Caf\xE9 de la Gare \xFF")
+        << QStringList{"4,12  0123456789ABCDEFGHIJKLMNOPQRST ", QStringLiteral("4,13 Café de la Gare ")};
+}
+
+void ReportSectionsTest::embeddedMessage()
+{
+    QFETCH(QByteArray, line1);
+    QFETCH(QByteArray, line2);
+    QFETCH(QStringList, cells);
+    RadioImage image = NewDocumentImage();
+    for (int a = 0x300; a < 0x340; ++a)
+        image[a] = 0xFF;
+    image.setBytes(0x300, line1);
+    image.setBytes(0x320, line2);
+    // A line filled to its end does not run into the next field.
+    image[0x340] = 'X';
+    Recorded r;
+    Record(r, image, false, Only({SectionEmbeddedMessage}));
+    QVERIFY(r.ok);
+    QCOMPARE(at(r.sink, 0, 10), QStringLiteral(" Embedded Message"));
+    QCOMPARE(Cells(r.sink), cells);
+}
+
+QTEST_APPLESS_MAIN(ReportSectionsTest)
+#include "tst_report_sections.moc"
