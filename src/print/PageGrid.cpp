@@ -1,5 +1,7 @@
 #include "print/PageGrid.h"
 
+#include "platform/HalfEven.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -18,20 +20,12 @@ std::optional<int> Fit(long long value)
 
 int RoundToInt(double value)
 {
-    const long long rounded = RoundHalfEven(value);
+    const long long rounded = RoundHalfEven(std::clamp(value, -1e18, 1e18));
     return Fit(rounded).value_or(rounded < 0 ? std::numeric_limits<int32_t>::min()
                                              : std::numeric_limits<int32_t>::max());
 }
 
 }  // namespace
-
-long long RoundHalfEven(double value)
-{
-    // The default rounding mode of the floating-point unit is to the nearest,
-    // ties to even.
-    constexpr double kLimit = 9.0e18;
-    return std::llrint(std::clamp(value, -kLimit, kLimit));
-}
 
 PageGrid PageGrid::FromPage(float width, float height)
 {

@@ -8,9 +8,6 @@
 
 namespace vq {
 
-// A value rounded to the nearest whole number, a half to the even neighbour.
-long long RoundHalfEven(double value);
-
 struct PageGrid {
     double W = 0;  // printable width and height, twips
     double H = 0;

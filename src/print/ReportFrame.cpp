@@ -1,10 +1,12 @@
 #include "print/ReportFrame.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include <QLocale>
 #include <QRegularExpression>
 
+#include "platform/HalfEven.h"
 #include "resources/StringTable.h"
 #include "shell/RadioImage.h"
 
@@ -63,7 +65,7 @@ QString ReportFrame::pick(const char *chinese, const char *english) const
 
 int ReportFrame::round(double value)
 {
-    const long long r = RoundHalfEven(value);
+    const long long r = RoundHalfEven(std::clamp(value, -1e18, 1e18));
     if (r < INT32_MIN || r > INT32_MAX) {
         ok_ = false;
         return 0;

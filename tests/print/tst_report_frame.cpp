@@ -7,6 +7,7 @@
 #include "ReportRecording.h"
 #include "channels/BcdFrequency.h"
 #include "channels/ChannelRecord.h"
+#include "platform/HalfEven.h"
 #include "print/PageGrid.h"
 #include "print/ReportFrame.h"
 
