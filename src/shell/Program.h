@@ -20,6 +20,7 @@ namespace vq {
 class MDIForm1;
 class ChannelForm;
 class ChannelEditForm;
+enum class TuningDialog;  // the four tuning dialogs, defined with the tuning items
 
 // The nine entries of the Window menu, one per editor window.
 enum WindowSlot {
@@ -89,6 +90,12 @@ struct Program {
     bool NarrowMode = false;       // the last bandwidth command sent: false wide, true narrow
     int SelectedTuneItem = 1;      // the tuning item chosen, 1 to 15
     int SelectedTestChannel = 1;   // the test channel chosen, 1 to 16
+    QWidget *testForm = nullptr;   // the test-mode window while it is open
+    // Shows a tuning dialog modeless for SelectedTuneItem and NarrowMode;
+    // installed by the tuning dialogs. The test-mode window calls it at a
+    // hand-over, disabled and with its port closed; the dialog enables
+    // testForm again once it has unloaded.
+    std::function<void(TuningDialog dialog)> OpenTuningDialog;
 
     // --- Channel list position --------------------------------------------
     int CurrentChannel = 1;

@@ -9,6 +9,7 @@
 #include "shell/ModelTypeForm.h"
 #include "shell/TreeViewForm.h"
 #include "shell/Program.h"
+#include "testmode/TestModeCommands.h"
 
 namespace vq {
 
@@ -39,6 +40,9 @@ void InstallSubsystems(MDIForm1 &mainForm)
 
     // Printing: File > Print and toolbar button 5.
     InstallPrinting(mainForm);
+
+    // Test frequencies (slot 6) and test mode.
+    InstallTestMode(mainForm);
 }
 
 }  // namespace vq

@@ -40,7 +40,7 @@ QByteArray FakeRadio::receive(const QByteArray &bytes, qint64 nowMs)
     if (lineDropped_)
         return QByteArray();
     heard.append(bytes);
-    if (mode_ != Mode::Idle && nowMs - lastByteMs_ > kSessionIdleResetMs) {
+    if (mode_ == Mode::Program && nowMs - lastByteMs_ > kSessionIdleResetMs) {
         mode_ = Mode::Idle;
         pending_.clear();
     }
@@ -51,7 +51,11 @@ QByteArray FakeRadio::receive(const QByteArray &bytes, qint64 nowMs)
     while (!lineDropped_ && takeFrame(frame)) {
         frames.append(frame);
         frameTimes.append(nowMs);
-        out.append(applyFaults(answer(frame)));
+        nextTestMode_ = testMode;
+        bool struck = false;
+        out.append(applyFaults(answer(frame), frame, struck));
+        if (!struck)
+            testMode = nextTestMode_;
     }
     return out;
 }
@@ -85,7 +89,7 @@ bool FakeRadio::takeFrame(QByteArray &frame)
             length = pending_.size() >= 4 ? 4 + static_cast<uint8_t>(pending_.at(3)) : 4;
         if (command == 0x57 && pending_.size() < 4)
             return false;
-    } else if (command == 0x10) {
+    } else if (command == 0x10 || command == 0x11 || command == 0x08 || isTuningItemCode(command)) {
         length = 2;
     }
     if (pending_.size() < length)
@@ -99,6 +103,8 @@ QByteArray FakeRadio::answer(const QByteArray &frame)
 {
     if (frame == kProgram || frame == kTuning) {
         mode_ = frame == kProgram ? Mode::Program : Mode::Tuning;
+        nextTestMode_ = TestMode{};
+        nextTestMode_.active = mode_ == Mode::Tuning;
         ++sessions;
         frameInSession_ = 1;
         return ack();
@@ -112,6 +118,7 @@ QByteArray FakeRadio::answer(const QByteArray &frame)
         return ack();
     case 0x45:
         mode_ = Mode::Idle;
+        nextTestMode_.active = false;
         return ack();
     default:
         break;
@@ -142,28 +149,67 @@ QByteArray FakeRadio::answer(const QByteArray &frame)
             return QByteArray();
         }
     }
+    return answerTestMode(frame);
+}
+
+bool FakeRadio::isTuningItemCode(uint8_t code)
+{
+    switch (code) {
+    case 0x0C: case 0x0D: case 0x12: case 0x14: case 0x17: case 0x18: case 0x19: case 0x1A:
+    case 0x1B: case 0x1C: case 0x1D: case 0x1F: case 0x21: case 0x22: case 0x23:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QByteArray FakeRadio::answerTestMode(const QByteArray &frame)
+{
+    const auto command = static_cast<uint8_t>(frame.at(0));
+    const auto argument = frame.size() > 1 ? static_cast<uint8_t>(frame.at(1)) : 0;
+    TestMode &next = nextTestMode_;
     switch (command) {
     case 0x05:
         return tuningData;
     case 0x10: {
-        const int n = static_cast<uint8_t>(frame.at(1));
-        if (n < 1 || n > 16)
+        if (argument < 1 || argument > 16)
             return QByteArray();
-        return memory.mid(0x280 + 8 * (n - 1), 8);
+        next.channel = argument;
+        return memory.mid(0x280 + 8 * (argument - 1), 8);
     }
+    case 0x11:
+        if (argument < 1 || argument > 9)
+            return QByteArray();
+        next.signalling = argument;
+        return ack();
+    case 0x08:
+        if (argument != 0x0D && argument != 0x0E)
+            return QByteArray();
+        next.transmitting = argument == 0x0D;
+        return ack();
+    case 0x46:
+    case 0x47:
+        next.narrow = command == 0x47;
+        return ack();
     default:
-        return QByteArray();
+        break;
     }
+    if (isTuningItemCode(command) && argument == 0x0D) {
+        next.item = command;
+        return ack();
+    }
+    return QByteArray();
 }
 
-QByteArray FakeRadio::applyFaults(QByteArray reply)
+QByteArray FakeRadio::applyFaults(QByteArray reply, const QByteArray &frame, bool &struck)
 {
     for (qsizetype i = 0; i < faults.size(); ++i) {
         const RadioFault fault = faults.at(i);
-        if (fault.frame != frameInSession_)
+        if (fault.prefix.isEmpty() ? fault.frame != frameInSession_ : !frame.startsWith(fault.prefix))
             continue;
         if (fault.once)
             faults.removeAt(i);
+        struck = true;
         switch (fault.kind) {
         case RadioFault::Silence:
             return QByteArray();

@@ -1,12 +1,13 @@
 #pragma once
-// A radio that speaks the programming protocol ("PROGRAM") and the test-mode
-// entry ("TUNING ") from its own memory, for tests and benchmarks. It only
-// parses bytes and answers; FakeRadioPty puts it on a pseudo-terminal and
+// A radio that speaks the programming protocol ("PROGRAM") and test mode
+// ("TUNING ") from its own memory, for tests and benchmarks. It only parses
+// bytes and answers; FakeRadioPty puts it on a pseudo-terminal and
 // VirtualLink next to a session on a virtual clock.
 //
 // Faults strike the answer to the k-th frame of a session (the handshake is
-// frame 1); each strikes once unless told otherwise, so that Retry can
-// complete the transfer.
+// frame 1), or to the next frame that begins with given bytes; each strikes
+// once unless told otherwise, so that Retry can complete the transfer. A
+// frame whose answer a fault struck changes nothing of the radio's test mode.
 
 #include <QByteArray>
 #include <QList>
@@ -28,9 +29,14 @@ struct RadioFault {
     int frame = 1;
     bool once = true;
     char stray = 0x06;
+    QByteArray prefix;  // when set: the next frame that begins with these bytes, whatever its number
 
-    static RadioFault at(Kind kind, int frame) { return RadioFault{kind, frame, kind != LineDrop}; }
-    static RadioFault strayAfter(int frame, char byte) { return RadioFault{StrayAfter, frame, true, byte}; }
+    static RadioFault at(Kind kind, int frame) { return RadioFault{kind, frame, kind != LineDrop, 0x06, {}}; }
+    static RadioFault strayAfter(int frame, char byte) { return RadioFault{StrayAfter, frame, true, byte, {}}; }
+    static RadioFault onFrame(Kind kind, const QByteArray &prefix)
+    {
+        return RadioFault{kind, 0, kind != LineDrop, 0x06, prefix};
+    }
     // Frame numbers of a read and a write session.
     static int readBlockFrame(int k) { return 3 + 2 * k - 1; }   // 52 AH AL 40 of block k
     static int readAckFrame(int k) { return 3 + 2 * k; }         // 06 after block k
@@ -50,6 +56,20 @@ public:
     QByteArray tuningData;      // 62 bytes answered to 05
     QList<RadioFault> faults;
 
+    // Test mode: entered by "TUNING ", left only by 45, however long the
+    // line stays quiet in between.
+    struct TestMode {
+        bool active = false;
+        int channel = 0;            // the last test channel asked for (10 n)
+        int signalling = 0;         // the last test signalling (11 s)
+        bool transmitting = false;  // 08 0D switches the transmitter on, 08 0E off
+        bool narrow = false;        // 47 narrow, 46 wide
+        int item = 0;               // the code of the last tuning item entered (c 0D)
+    };
+    TestMode testMode;
+    // The item codes that enter a tuning item (c 0D).
+    static bool isTuningItemCode(uint8_t code);
+
     // Sets the identity's band and model codes (bytes 6 and 7).
     void setModel(uint8_t bandCode, uint8_t modelCode);
 
@@ -66,20 +86,23 @@ public:
     QList<qint64> frameTimes;
     int sessions = 0;
 
-    // A session not continued for this long is forgotten.
+    // A programming session not continued for this long is forgotten.
     static constexpr qint64 kSessionIdleResetMs = 1000;
 
 private:
     enum class Mode { Idle, Program, Tuning };
     bool takeFrame(QByteArray &frame);
     QByteArray answer(const QByteArray &frame);
-    QByteArray applyFaults(QByteArray reply);
+    QByteArray answerTestMode(const QByteArray &frame);
+    // The answer as the faults leave it; struck tells whether one did.
+    QByteArray applyFaults(QByteArray reply, const QByteArray &frame, bool &struck);
 
     Mode mode_ = Mode::Idle;
     QByteArray pending_;
     qint64 lastByteMs_ = 0;
     int frameInSession_ = 0;
     bool lineDropped_ = false;
+    TestMode nextTestMode_;  // the test mode once the frame in hand is answered
 };
 
 }  // namespace vqtest
