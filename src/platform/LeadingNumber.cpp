@@ -55,6 +55,19 @@ std::optional<int64_t> LeadingNumber::roundedHalfUp(int decimals) const
     return value;
 }
 
+std::optional<int64_t> LeadingNumber::roundedHalfEven(int decimals) const
+{
+    std::optional<int64_t> value = truncated(decimals);
+    if (!value || decimals >= fractionDigits.size())
+        return value;
+    const QChar next = fractionDigits[decimals];
+    const bool aboveHalf = next > QLatin1Char('5') || (next == QLatin1Char('5') && hasDigitsBeyond(decimals + 1));
+    const bool half = next == QLatin1Char('5') && !hasDigitsBeyond(decimals + 1);
+    if (aboveHalf || (half && *value % 2 != 0))
+        ++*value;
+    return value;
+}
+
 bool LeadingNumber::hasDigitsBeyond(int decimals) const
 {
     for (qsizetype k = decimals; k < fractionDigits.size(); ++k)

@@ -26,6 +26,9 @@ struct LeadingNumber {
     std::optional<int64_t> truncated(int decimals) const;
     // The same, a half at the first further digit going up.
     std::optional<int64_t> roundedHalfUp(int decimals) const;
+    // The same, rounded to the nearest unit, an exact half going to the even
+    // neighbour (0.125 at two decimals gives 0.12, 0.135 gives 0.14).
+    std::optional<int64_t> roundedHalfEven(int decimals) const;
     // True when a digit beyond the first `decimals` fraction digits is not 0.
     bool hasDigitsBeyond(int decimals) const;
 };

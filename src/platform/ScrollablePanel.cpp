@@ -101,7 +101,7 @@ void ScrollablePanel::relayout()
         HScroll1->setGeometry(0, twips(H - kBar), twips(hWidth), twips(kBar));
     if (vHeight >= 0)
         VScroll1->setGeometry(twips(W - kBar), 0, twips(kBar), twips(vHeight));
-    Picture2->move(twips(W - kBar), twips(H - kBar));
+    Picture2->move(twips(W - kBar), twips(H - kBar + cornerBoxDrop_));
 
     // 8. Ranges.
     const int vMax = designHeight_ - H + kBar;

@@ -34,6 +34,10 @@ public:
     // Runs the layout for the current size (called on every resize).
     void relayout();
 
+    // Places the corner box this many twips below the top of the horizontal
+    // bar (0: level with it).
+    void setCornerBoxDrop(int twipsDown) { cornerBoxDrop_ = twipsDown; }
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 
@@ -44,6 +48,7 @@ private:
     QWidget *panel_ = nullptr;
     int designWidth_;
     int designHeight_;
+    int cornerBoxDrop_ = 0;
 };
 
 // Keeps the right-click menu off an entry field; all other input is unchanged.

@@ -1,0 +1,345 @@
+#include "features/FeatureEditor.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "channels/ChannelForm.h"
+#include "platform/Twips.h"
+#include "shell/MDIForm1.h"
+#include "shell/Program.h"
+
+namespace vq {
+
+namespace {
+
+constexpr int kCloseCaption = 1075;
+constexpr int kHelpCaption = 1076;
+
+bool IsEnter(const QKeyEvent *event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
+
+}  // namespace
+
+FeatureEditor::FeatureEditor(Program &program, int slot, int designWidthTwips, int designHeightTwips,
+                             QWidget *parent)
+    : EditorWindow(program, slot, parent), design_(designWidthTwips, designHeightTwips)
+{
+    setFont(ChannelForm::DesignFont());
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Scroller = new ScrollablePanel(designWidthTwips, designHeightTwips, this);
+    layout->addWidget(Scroller);
+}
+
+FeatureEditor::~FeatureEditor()
+{
+    // The controls go after this: nothing they report reaches the window, and
+    // nothing is stored into a document that may have been replaced already.
+    closing_ = true;
+    for (const Field &field : fields_)
+        if (field.widget)
+            field.widget->removeEventFilter(this);
+}
+
+QString FeatureEditor::word(int id) const { return program_.LoadLangString(id); }
+
+bool FeatureEditor::chinese() const { return program_.UseChinese; }
+
+// ---------------------------------------------------------------------------
+// Controls
+
+void FeatureEditor::setHelpContext(QWidget *widget, int id)
+{
+    widget->setProperty("helpContextId", id);
+}
+
+QLabel *FeatureEditor::addLabel(const char *name, const QRect &twips, QWidget *parent)
+{
+    auto *label = new QLabel(parent ? parent : panel());
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+EntryField *FeatureEditor::addEntry(const char *name, const QRect &twips, const Typing &typing, int helpContext,
+                                    bool hooked, QWidget *parent)
+{
+    auto *field = new EntryField(parent ? parent : panel());
+    field->setObjectName(QLatin1String(name));
+    field->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    field->setTyping(typing);
+    if (hooked)
+        SuppressContextMenu(field);
+    UseMenuColourWhenDisabled(field);
+    setHelpContext(field, helpContext);
+    return field;
+}
+
+SteppedEntryField *FeatureEditor::addStepped(const SteppedFieldRow &row, const QRect &textTwips,
+                                             const QRect &upDownTwips, QWidget *parent)
+{
+    EntryField *text = addEntry(row.name, textTwips, row.typing, row.helpContext, true, parent);
+    auto *upDown = new UpDown(parent ? parent : panel());
+    upDown->setObjectName(QLatin1String("upd") + QLatin1String(row.name).mid(3));
+    upDown->setGeometry(twipsRect(upDownTwips.x(), upDownTwips.y(), upDownTwips.width(), upDownTwips.height()));
+    auto *field = new SteppedEntryField(row, program_, text, upDown, this);
+    addField(text, [field] {
+        field->accept();
+        return true;
+    });
+    return field;
+}
+
+QComboBox *FeatureEditor::addComboBox(const char *name, const QRect &twips, int helpContext, QWidget *parent)
+{
+    auto *list = new QComboBox(parent ? parent : panel());
+    list->setObjectName(QLatin1String(name));
+    list->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    list->setMaxVisibleItems(12);
+    UseMenuColourWhenDisabled(list);
+    setHelpContext(list, helpContext);
+    return list;
+}
+
+QComboBox *FeatureEditor::addList(const ListFieldRow &row, const QRect &twips, std::function<void()> onAccepted,
+                                  QWidget *parent)
+{
+    QComboBox *list = addComboBox(row.name, twips, row.helpContext, parent);
+    list->addItems(ListTexts(row, chinese()));
+    list->setCurrentIndex(-1);
+    addField(list, [this, list, &row, onAccepted] {
+        acceptList(list, row);
+        if (onAccepted)
+            onAccepted();
+        return true;
+    });
+    return list;
+}
+
+QCheckBox *FeatureEditor::addCheck(const CheckFieldRow &row, const QRect &twips, QWidget *parent)
+{
+    auto *box = new QCheckBox(parent ? parent : panel());
+    box->setObjectName(QLatin1String(row.name));
+    box->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    box->setText(word(row.captionId));
+    setHelpContext(box, row.helpContext);
+    addField(box, [this, box, &row] {
+        StoreCheck(row, program_.image, box->isChecked());
+        return true;
+    });
+    return box;
+}
+
+void FeatureEditor::addButtons(const QRect &closeTwips, const QRect &helpTwips, int helpContext)
+{
+    const auto button = [this, helpContext](const char *name, const QRect &twips, int captionId) {
+        auto *b = new QPushButton(panel());
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+        b->setText(word(captionId));
+        b->setAutoDefault(false);
+        setHelpContext(b, helpContext);
+        return b;
+    };
+    cmdClose = button("cmdClose", closeTwips, kCloseCaption);
+    cmdHelp = button("cmdHelp", helpTwips, kHelpCaption);
+    connect(cmdClose, &QPushButton::clicked, this, &FeatureEditor::cmdClose_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &FeatureEditor::cmdHelp_Click);
+}
+
+// ---------------------------------------------------------------------------
+// Fields
+
+void FeatureEditor::addField(QWidget *focusWidget, std::function<bool()> accept, std::function<void()> gotFocus)
+{
+    fields_.push_back({focusWidget, std::move(accept), std::move(gotFocus)});
+    focusWidget->installEventFilter(this);
+}
+
+void FeatureEditor::setGotFocus(QWidget *focusWidget, std::function<void()> gotFocus)
+{
+    for (Field &field : fields_)
+        if (field.widget == focusWidget)
+            field.gotFocus = std::move(gotFocus);
+}
+
+const FeatureEditor::Field *FeatureEditor::fieldOf(QObject *widget) const
+{
+    for (const Field &field : fields_)
+        if (field.widget == widget)
+            return &field;
+    return nullptr;
+}
+
+void FeatureEditor::loadList(QComboBox *list, const ListFieldRow &row)
+{
+    list->setCurrentIndex(LoadListIndex(row, program_.image));
+}
+
+void FeatureEditor::loadCheck(QCheckBox *box, const CheckFieldRow &row)
+{
+    box->setChecked(LoadCheck(row, program_.image));
+}
+
+void FeatureEditor::acceptList(QComboBox *list, const ListFieldRow &row)
+{
+    if (const std::optional<uint8_t> code = AcceptListIndex(row, list->currentIndex()))
+        program_.image[row.address] = *code;
+}
+
+void FeatureEditor::setFieldEnabled(QWidget *field, bool enabled)
+{
+    field->setEnabled(enabled);
+}
+
+void FeatureEditor::showMessage(const QString &text, const QString &title, MsgIcon icon)
+{
+    QWidget *owner = program_.mainForm ? static_cast<QWidget *>(program_.mainForm) : this;
+    if (focusMoves_ == 0) {
+        ShowMessage(owner, text, title, icon);
+        return;
+    }
+    // Not inside the focus change: the click or key that moved the focus
+    // finishes first.
+    QPointer<QWidget> guard(owner);
+    QTimer::singleShot(0, qApp, [guard, text, title, icon] { ShowMessage(guard, text, title, icon); });
+}
+
+bool FeatureEditor::acceptFocusedField()
+{
+    QWidget *focus = QApplication::focusWidget();
+    for (const Field &field : fields_) {
+        if (field.widget && (focus == field.widget || field.widget->isAncestorOf(focus))) {
+            if (!field.accept())
+                return false;
+            field.accept();
+            return true;
+        }
+    }
+    return true;
+}
+
+bool FeatureEditor::focusEventCounts(QEvent *event) const
+{
+    // A menu or another top-level window taking the focus is no move between
+    // fields; nor is opening a list, which moves the focus into its popup. A
+    // window that is hidden or going away stores nothing.
+    const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return false;
+    return !closing_ && !reverting_ && isVisible();
+}
+
+void FeatureEditor::fieldLostFocus(const Field &field)
+{
+    QWidget *target = QApplication::focusWidget();
+    if (!target) {
+        // The window lost its focus without a new one yet: another window is
+        // being activated, or this one is going away. Only in the first case
+        // is the field left; a window destroyed meanwhile stores nothing.
+        QPointer<QWidget> widget = field.widget;
+        const std::function<bool()> accept = field.accept;
+        QTimer::singleShot(0, this, [this, widget, accept] {
+            QWidget *now = QApplication::focusWidget();
+            if (!closing_ && isVisible() && widget && now && !isAncestorOf(now))
+                accept();
+        });
+        return;
+    }
+    if (auto *list = qobject_cast<QComboBox *>(field.widget.data());
+        list && target->window() == list->view()->window())
+        return;  // the list's own popup
+    QPointer<QWidget> widget = field.widget;
+    const std::function<bool()> accept = field.accept;
+    refused_.clear();
+    ++focusMoves_;
+    if (isAncestorOf(target)) {
+        // Validation, then the loss of focus; a refusal keeps the focus.
+        if (!accept()) {
+            refused_ = target;
+            reverting_ = true;
+            if (widget)
+                widget->setFocus(Qt::OtherFocusReason);
+            reverting_ = false;
+            --focusMoves_;
+            return;
+        }
+    }
+    if (widget)
+        accept();
+    --focusMoves_;
+}
+
+bool FeatureEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (closing_)
+        return false;
+    const Field *field = fieldOf(watched);
+    if (!field)
+        return EditorWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (IsEnter(key) && (qobject_cast<QComboBox *>(watched) || qobject_cast<QCheckBox *>(watched))) {
+            focusNextChild();
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+        if (focusEventCounts(event)) {
+            refused_.clear();
+            if (field->gotFocus)
+                field->gotFocus();
+        }
+        break;
+    case QEvent::FocusOut:
+        if (focusEventCounts(event))
+            fieldLostFocus(*field);
+        break;
+    default:
+        break;
+    }
+    return EditorWindow::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------------------
+// Buttons and closing
+
+void FeatureEditor::cmdClose_Click()
+{
+    if (refused_ == cmdClose) {
+        // The click whose focus a field refused.
+        refused_.clear();
+        return;
+    }
+    if (!acceptFocusedField())
+        return;
+    if (program_.mainForm)
+        program_.mainForm->CloseEditorWindow(windowIndex());
+}
+
+void FeatureEditor::cmdHelp_Click()
+{
+    if (refused_ == cmdHelp) {
+        refused_.clear();
+        return;
+    }
+    if (program_.mainForm)
+        program_.mainForm->ShowHelpTopic(this, helpTopic());
+}
+
+void FeatureEditor::closeEvent(QCloseEvent *event)
+{
+    // The close box: what the user typed last is kept (unless refused).
+    if (!closing_ && isVisible() && !acceptFocusedField()) {
+        event->ignore();
+        return;
+    }
+    EditorWindow::closeEvent(event);
+}
+
+}  // namespace vq
