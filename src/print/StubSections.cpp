@@ -5,6 +5,4 @@ namespace vq {
 void PrintOptionalFeatures(const RadioImage &, ReportFrame &) {}
 void PrintKeyAssignment(const RadioImage &, ReportFrame &) {}
 void PrintScanInformation(const RadioImage &, ReportFrame &) {}
-void PrintDtmf(const RadioImage &, ReportFrame &) {}
-void PrintQuorlink(const RadioImage &, ReportFrame &) {}
 }  // namespace vq

@@ -11,6 +11,9 @@
 using namespace vq;
 using namespace vqtest;
 
+using Pokes = QList<QPair<int, QByteArray>>;  // address, hex bytes
+Q_DECLARE_METATYPE(Pokes)
+
 namespace {
 
 void putHex(RadioImage &image, int address, const char *hex)
@@ -53,6 +56,15 @@ private Q_SLOTS:
     void testFrequencies();
     void embeddedMessage_data();
     void embeddedMessage();
+    void dtmfPage_data();
+    void dtmfPage();
+    void dtmfValues_data();
+    void dtmfValues();
+    void quorlinkPage_data();
+    void quorlinkPage();
+    void quorlinkValues_data();
+    void quorlinkValues();
+    void damagedBytesPrintAndGoOn();
 };
 
 void ReportSectionsTest::channelBlock_data()
@@ -302,6 +314,200 @@ void ReportSectionsTest::embeddedMessage()
     QVERIFY(r.ok);
     QCOMPARE(at(r.sink, 0, 10), QStringLiteral(" Embedded Message"));
     QCOMPARE(Cells(r.sink), cells);
+}
+
+namespace {
+
+RadioImage Poked(const Pokes &pokes)
+{
+    RadioImage image = NewDocumentImage();
+    for (const auto &[address, hex] : pokes)
+        image.setBytes(address, QByteArray::fromHex(hex));
+    return image;
+}
+
+// Every expected cell is on page 1 of the recording.
+void ExpectCells(const RecordingSink &sink, const QStringList &expected)
+{
+    const QStringList cells = Cells(sink);
+    for (const QString &cell : expected)
+        QVERIFY2(cells.contains(cell), qPrintable(cell + QStringLiteral(" not in ") + cells.join(QLatin1String(" | "))));
+}
+
+}  // namespace
+
+void ReportSectionsTest::dtmfPage_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QStringList>("cells");
+    QStringList en{"4,12 Encode", "70,12 Decode",
+                   "4,14 DTMF Speed [digit/s]", "40,14 6", "70,14 ID Code", "100,14 000",
+                   "4,15 First Digit Time [ms]", "40,15 0", "70,15 Group Code", "100,15 Off",
+                   "4,16 First Digit Delay [ms]", "40,16 100", "70,16 Auto Reset Timer [s]", "100,16 10",
+                   "4,17 * and # Tone [ms]", "40,17 0", "70,17 Call Alert", "100,17 Normal",
+                   "4,18 D Code Assignment", "40,18 D Code", "70,18 Transpond", "100,18 Off",
+                   "4,19 DTMF Side Tone", "40,19 Enabled", "70,19 Clear to Transpond", "100,19 Disabled",
+                   "70,20 Stun Code", "70,21 Stun Type", "100,21 TX Inhibit", "4,23 Autodial Memory"};
+    QStringList zh{"4,12 编码", "70,12 解码",
+                   "4,14 DTMF速率[数字/秒]", "40,14 6", "70,14 ID码", "100,14 000",
+                   "4,15 首位数码时间[毫秒]", "40,15 0", "70,15 组呼码", "100,15 关",
+                   "4,16 首位数码延迟[毫秒]", "40,16 100", "70,16 自动复位定时器[秒]", "100,16 10",
+                   "4,17 *和#音[毫秒]", "40,17 0", "70,17 呼叫告警", "100,17 常规",
+                   "4,18 D键设定", "40,18 D 码", "70,18 自动应答", "100,18 关",
+                   "4,19 DTMF侧音", "40,19 已开启", "70,19 清除自动应答", "100,19 已关闭",
+                   "70,20 遥毙码", "70,21 遥毙类型", "100,21 TX Inhibit", "4,23 自动拨号存储器"};
+    for (int k = 1; k <= 8; ++k) {
+        for (QStringList *list : {&en, &zh})
+            *list << QStringLiteral("4,%1 %2").arg(24 + k).arg(k) << QStringLiteral("8,%1 ------").arg(24 + k);
+    }
+    QTest::newRow("new document, English") << false << en;
+    QTest::newRow("new document, Chinese") << true << zh;
+}
+
+void ReportSectionsTest::dtmfPage()
+{
+    QFETCH(bool, chinese);
+    QFETCH(QStringList, cells);
+    Recorded r;
+    Record(r, NewDocumentImage(), chinese, Only({SectionDTMF}));
+    QVERIFY(r.ok);
+    QCOMPARE(Cells(r.sink), cells);
+    QCOMPARE(at(r.sink, 0, 10), chinese ? QStringLiteral("DTMF(双音多频)") : QStringLiteral("DTMF"));
+}
+
+void ReportSectionsTest::dtmfValues_data()
+{
+    QTest::addColumn<Pokes>("pokes");
+    QTest::addColumn<QStringList>("cells");
+    const QByteArray ff11(22, 'F'), ff10(20, 'F');
+    QTest::newRow("settings and codes erased")
+        << Pokes{{0x110, ff11}, {0x120, ff10}, {0x1F0, ff11}}
+        << QStringList{"40,14 6", "40,15 0", "40,16 2550", "40,17 0", "40,18 255s", "40,19 Enabled",
+                       QStringLiteral("100,15 ÿ"), "100,16 255", "100,17 Normal", "100,18 Off", "100,19 Enabled",
+                       "100,21 TX/RX Inhibit"};
+    QTest::newRow("ID code ended by a letter, D code 5")
+        << Pokes{{0x120, "313241333435FFFFFFFF"}, {0x114, "05"}, {0x116, "23"}, {0x117, "00"}}
+        << QStringList{"100,14 12", "40,18 5s", "100,15 #", "100,16 Off"};
+    QTest::newRow("ten-digit ID and stun codes")
+        << Pokes{{0x120, "30313233343536373839"}, {0x1F0, "414243442A2330313233"}, {0x1FA, "00"}}
+        << QStringList{"100,14 0123456789", "100,20 ABCD*#0123", "100,21 TX Inhibit"};
+    QTest::newRow("autodial entries 5 and 8")
+        << Pokes{{0x240, "3132203320204123202020202020203F"}, {0x270, "2A2A2A20202020202020202020202020"},
+                 {0x210, "FF313233"}}
+        << QStringList{"4,29 5", "8,29 123A#?", "8,32 ***", "8,26 ------"};
+    QTest::newRow("codes without a text")
+        << Pokes{{0x110, "04"}, {0x111, "07"}, {0x113, "FE"}, {0x118, "03"}, {0x119, "09"}}
+        << QStringList{"40,14 ?", "40,15 ?", "40,17 ?", "100,17 ?", "100,18 ?", "100,19 Disabled"};
+    QTest::newRow("call alert and transpond")
+        << Pokes{{0x118, "02"}, {0x119, "02"}, {0x11A, "01"}}
+        << QStringList{"100,17 Off", "100,18 ID Code", "100,19 Enabled"};
+}
+
+void ReportSectionsTest::dtmfValues()
+{
+    QFETCH(Pokes, pokes);
+    QFETCH(QStringList, cells);
+    Recorded r;
+    Record(r, Poked(pokes), false, Only({SectionDTMF, SectionQuorlink}));
+    QVERIFY(r.ok);
+    ExpectCells(r.sink, cells);
+    QCOMPARE(r.sink.pages(), 2);
+}
+
+void ReportSectionsTest::quorlinkPage_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QStringList>("cells");
+    QStringList en{"4,12 Fleet(own)", "40,12 ---", "4,13 ID(own)", "40,13 ----",
+                   "4,14 Quorlink Baud Rate [bps]", "40,14 1200",
+                   "4,15 Data TX Modulation Delay Timer [ms]", "40,15 400",
+                   "4,16 Message Mode Timer [s]", "40,16 10", "4,17 PTT ID Side Tone", "40,17 Enabled",
+                   "4,19 Fleet List", "30,20 Fleet", "50,20 ID"};
+    QStringList zh{"4,12 队列(自身)", "40,12 ---", "4,13 ID(自身)", "40,13 ----",
+                   "4,14 群组数传波特率[bps]", "40,14 1200",
+                   "4,15 2数据发射调制延迟时间[毫秒]", "40,15 400",
+                   "4,16 信息模式定时器[秒]", "40,16 10", "4,17 PTT ID 侧音", "40,17 已开启",
+                   "4,19 队列表", "30,20 队列", "50,20 ID"};
+    for (int k = 1; k <= 8; ++k)
+        for (QStringList *list : {&en, &zh})
+            *list << QStringLiteral("4,%1 %2").arg(20 + k).arg(k) << QStringLiteral("30,%1 ---").arg(20 + k)
+                  << QStringLiteral("50,%1 ----").arg(20 + k);
+    QTest::newRow("new document, English") << false << en;
+    QTest::newRow("new document, Chinese") << true << zh;
+}
+
+void ReportSectionsTest::quorlinkPage()
+{
+    QFETCH(bool, chinese);
+    QFETCH(QStringList, cells);
+    Recorded r;
+    Record(r, NewDocumentImage(), chinese, Only({SectionQuorlink}));
+    QVERIFY(r.ok);
+    QCOMPARE(Cells(r.sink), cells);
+    QCOMPARE(at(r.sink, 0, 10), chinese ? QStringLiteral("Quorlink(群组数传)") : QStringLiteral("Quorlink"));
+}
+
+void ReportSectionsTest::quorlinkValues_data()
+{
+    QTest::addColumn<Pokes>("pokes");
+    QTest::addColumn<QStringList>("cells");
+    QTest::newRow("settings erased")
+        << Pokes{{0x170, "FFFFFFFFFFFFFFFFFF"}}
+        << QStringList{"40,12 ---", "40,13 1254", "40,14 2400", "40,15 255", "40,16 255", "40,17 Enabled"};
+    QTest::newRow("own fleet 0, own ID 1000, timer off")
+        << Pokes{{0x170, "00E803"}, {0x176, "0000"}, {0x178, "00"}}
+        << QStringList{"40,12 99", "40,13 1999", "40,16 Off", "40,17 Disabled"};
+    QTest::newRow("fleet-list entries 4 and 5")
+        << Pokes{{0x1C9, "000000"}, {0x1D0, "01FFFF"}, {0x1CC, "05050505"}}
+        << QStringList{"4,24 4", "30,24 All", "50,24 All", "4,25 5", "30,25 100", "50,25 ----"};
+    QTest::newRow("ranges' ends")
+        << Pokes{{0x1C0, "FAA00F"}, {0x1C3, "FF0000"}, {0x1D9, "33F501"}}
+        << QStringList{"30,21 349", "50,21 4999", "30,22 ---", "50,22 All", "30,28 150", "50,28 1500"};
+    QTest::newRow("numbers past 16 signed bits")
+        << Pokes{{0x1C0, "0100FF"}, {0x171, "0080"}, {0x173, "FF7F"}, {0x176, "0090"}}
+        << QStringList{"50,21 66279", "40,13 33767", "40,15 32767", "40,16 36864"};
+}
+
+void ReportSectionsTest::quorlinkValues()
+{
+    QFETCH(Pokes, pokes);
+    QFETCH(QStringList, cells);
+    Recorded r;
+    Record(r, Poked(pokes), false, Only({SectionQuorlink, SectionTestFrequency}));
+    QVERIFY(r.ok);
+    ExpectCells(r.sink, cells);
+    QCOMPARE(r.sink.pages(), 2);
+}
+
+void ReportSectionsTest::damagedBytesPrintAndGoOn()
+{
+    // Bytes that no editor writes print as "?", unsigned numbers or the
+    // channel list's texts, and every later section still prints.
+    RadioImage image = Poked({{0x110, "04"},
+                              {0x118, "03"},
+                              {0x1C0, "0100FF"},
+                              {0x280, "00255A1400FF5114"},
+                              {0x010, "00255114002551140080" "00C0" "008FB0F8"},
+                              {0x020, "00255114002551140000" "FFFF" "008FB0F8"}});
+    Recorded r;
+    ReportSelection all;
+    all.fill(true);
+    Record(r, image, false, all);
+    QVERIFY(r.ok);
+    QVERIFY(r.sink.ended);
+    QCOMPARE(r.sink.pages(), 8);
+    QStringList pages;
+    for (const RecordedText &t : r.sink.texts)
+        if (t.row == 10 && t.column == 0)
+            pages << t.text.trimmed();
+    QCOMPARE(pages, (QStringList{"Optional Features", "Key Assignment", "Scan Information", "DTMF", "Quorlink",
+                                 "Test Frequency", "Embedded Message", "Channel Information"}));
+    QCOMPARE(at(r.sink, 40, 14, 4), QStringLiteral("?"));
+    QCOMPARE(at(r.sink, 100, 17, 4), QStringLiteral("?"));
+    QCOMPARE(at(r.sink, 50, 21, 5), QStringLiteral("66279"));
+    QCOMPARE(at(r.sink, 35, 13, 6), QStringLiteral("145.?2500"));
+    QCOMPARE(at(r.sink, 35, 16, 8), QStringLiteral("3276.8"));
+    QCOMPARE(at(r.sink, 0, 24, 8), QStringLiteral("Channel2"));
 }
 
 QTEST_APPLESS_MAIN(ReportSectionsTest)
