@@ -2,6 +2,7 @@
 
 #include "channels/ChannelEditForm.h"
 #include "channels/ChannelForm.h"
+#include "features/FeatureEditorCommands.h"
 #include "link/LinkCommands.h"
 #include "print/frmPrintList.h"
 #include "shell/MDIForm1.h"
@@ -37,6 +38,9 @@ void InstallSubsystems(MDIForm1 &mainForm)
 
     // Radio link: Read, Write, Radio Information, Communication Port, memory map.
     InstallRadioLink(mainForm);
+
+    // Feature and scan editors (slots 1, 2, 3 and 7).
+    InstallFeatureEditors(mainForm);
 
     // Printing: File > Print and toolbar button 5.
     InstallPrinting(mainForm);

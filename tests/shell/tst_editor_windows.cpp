@@ -349,17 +349,22 @@ void EditorWindowsTest::treeReopeningMovesCheckMark()
 
 void EditorWindowsTest::treeSkipsEditorsNotBuilt()
 {
-    // The program as it is: no optional-features editor yet.
+    // The program as it is: the first editor not built yet.
     vqtest::AppSession s;
+    int missing = 1;
+    while (missing < SlotChannelEdit && s.form->hasEditor(missing))
+        ++missing;
+    if (missing == SlotChannelEdit)
+        QSKIP("every editor is built");
     s.form->MnuViewTreeView->trigger();
     auto *tree = static_cast<TreeViewForm *>(s.form->editorWindow(kTreeWindow));
-    QTreeWidgetItem *optional = tree->treView->topLevelItem(0)->child(1);
-    QVERIFY(optional->isDisabled());
+    QTreeWidgetItem *notBuilt = tree->treView->topLevelItem(0)->child(missing);
+    QVERIFY(notBuilt->isDisabled());
     QVERIFY(!tree->treView->topLevelItem(0)->child(0)->isDisabled());
-    tree->treView->setCurrentItem(optional);
+    tree->treView->setCurrentItem(notBuilt);
     tree->OpenSelectedEditor();
-    QVERIFY(!s.program.SlotOpen[1]);
-    QVERIFY(!s.form->MnuWindowSub[1]->isVisible());
+    QVERIFY(!s.program.SlotOpen[size_t(missing)]);
+    QVERIFY(!s.form->MnuWindowSub[size_t(missing)]->isVisible());
 
     // A flag without a window is cleared by CloseAllEditors all the same.
     s.program.SlotOpen[3] = true;

@@ -1,0 +1,16 @@
+#include "features/FeatureEditorCommands.h"
+
+#include "features/OptionalForm.h"
+#include "shell/MDIForm1.h"
+#include "shell/Program.h"
+
+namespace vq {
+
+void InstallFeatureEditors(MDIForm1 &mainForm)
+{
+    mainForm.registerEditor(SlotOptionalFeatures, [](MDIForm1 &form) -> EditorWindow * {
+        return new OptionalForm(form.program());
+    });
+}
+
+}  // namespace vq
