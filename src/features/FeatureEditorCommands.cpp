@@ -1,5 +1,6 @@
 #include "features/FeatureEditorCommands.h"
 
+#include "features/KeyAssign.h"
 #include "features/OptionalForm.h"
 #include "shell/MDIForm1.h"
 #include "shell/Program.h"
@@ -10,6 +11,9 @@ void InstallFeatureEditors(MDIForm1 &mainForm)
 {
     mainForm.registerEditor(SlotOptionalFeatures, [](MDIForm1 &form) -> EditorWindow * {
         return new OptionalForm(form.program());
+    });
+    mainForm.registerEditor(SlotKeyAssignment, [](MDIForm1 &form) -> EditorWindow * {
+        return new KeyAssign(form.program());
     });
 }
 
