@@ -65,6 +65,14 @@ private Q_SLOTS:
     void quorlinkValues_data();
     void quorlinkValues();
     void damagedBytesPrintAndGoOn();
+    void optionalFeaturesPage_data();
+    void optionalFeaturesPage();
+    void optionalFeaturesValues_data();
+    void optionalFeaturesValues();
+    void keyAndScanPages_data();
+    void keyAndScanPages();
+    void keyAndScanValues_data();
+    void keyAndScanValues();
 };
 
 void ReportSectionsTest::channelBlock_data()
@@ -508,6 +516,171 @@ void ReportSectionsTest::damagedBytesPrintAndGoOn()
     QCOMPARE(at(r.sink, 35, 13, 6), QStringLiteral("145.?2500"));
     QCOMPARE(at(r.sink, 35, 16, 8), QStringLiteral("3276.8"));
     QCOMPARE(at(r.sink, 0, 24, 8), QStringLiteral("Channel2"));
+}
+
+namespace {
+
+// "label|value" pairs into the cells of rows from 12 on, label at column 4 and
+// value at column 40 (an empty value prints nothing).
+QStringList LabelValueCells(const QStringList &pairs)
+{
+    QStringList cells;
+    int row = 12;
+    for (const QString &pair : pairs) {
+        const QStringList p = pair.split(QLatin1Char('|'));
+        cells << QStringLiteral("4,%1 %2").arg(row).arg(p[0]);
+        if (!p[1].isEmpty())
+            cells << QStringLiteral("40,%1 %2").arg(row).arg(p[1]);
+        ++row;
+    }
+    return cells;
+}
+
+}  // namespace
+
+void ReportSectionsTest::optionalFeaturesPage_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QStringList>("cells");
+    QTest::newRow("new document, English")
+        << false
+        << LabelValueCells({"Time Out Timer(TOT)[s]|60", "TOT Pre-Alert[s]|Off", "Squelch Level|5",
+                            "Mic Sensitivity|Normal", "Battery Save|Disabled", "Beep|Enabled",
+                            "Voice Annunciation|Off", "Scrambler Activation|Disabled", "Scrambler Backup|Disabled",
+                            "PTT ID Type|DTMF", "PTT ID|BOT", "Begin of TX|12345", "End of TX|------",
+                            "VOX Function|Disabled", "VOX Gain Level|5", "VOX Delay Time[s]|0.5",
+                            "Cancel Operation|Disabled", "VOX Proceed Tone|Disabled",
+                            "VOX inhibit on Receive|Disabled", "Clone Mode|Disabled"});
+    QTest::newRow("new document, Chinese")
+        << true
+        << LabelValueCells({"超时定时器(TOT)[秒]|60", "超时定时器预警[秒]|关", "静噪电平|5", "麦克风灵敏度|常规",
+                            "电池省电|已关闭", "哔音|已开启", "语音通知|关", "扰频器激活|已关闭", "扰频器备份|已关闭",
+                            "PTT ID类型|DTMF(双音多频)", "PTT ID|发射开始", "发射开始|12345", "发射结束|------",
+                            "VOX功能|已关闭", "VOX增益电平|5", "VOX延迟时间[秒]|0.5", "取消操作|已关闭",
+                            "VOX可进行音调|已关闭", "接收时禁止VOX|已关闭", "复制模式|已关闭"});
+}
+
+void ReportSectionsTest::optionalFeaturesPage()
+{
+    QFETCH(bool, chinese);
+    QFETCH(QStringList, cells);
+    Recorded r;
+    Record(r, NewDocumentImage(), chinese, Only({SectionOptionalFeatures}));
+    QVERIFY(r.ok);
+    QCOMPARE(Cells(r.sink), cells);
+}
+
+void ReportSectionsTest::optionalFeaturesValues_data()
+{
+    QTest::addColumn<Pokes>("pokes");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QStringList>("absent");
+    QTest::newRow("erased bytes")
+        << Pokes{{0x12C, QByteArray(38, 'F')}}
+        << QStringList{"40,12 3825", "40,13 255", "40,14 255", "40,15 High", "40,16 Enabled", "40,18 Off",
+                       "40,21 Quorlink", "40,26 255", "40,27 ?", "40,31 Enabled"}
+        << QStringList{"40,22"};
+    QTest::newRow("pre-alert 10, mode both, VOX gain off")
+        << Pokes{{0x131, "0A02"}, {0x13A, "00"}, {0x12F, "02"}}
+        << QStringList{"40,13 10", "40,22 Both", "40,26 Off", "40,18 English"} << QStringList{};
+    QTest::newRow("codes cut at 0xFF, filled, erased")
+        << Pokes{{0x140, "313233FF35363738393031323334FFFF"}, {0x150, "30313233343536373839414243442A23"}}
+        << QStringList{"40,23 123", "40,24 0123456789ABCD*#"} << QStringList{};
+    QTest::newRow("begin code erased")
+        << Pokes{{0x140, "FF31"}} << QStringList{"40,23 ------"} << QStringList{};
+    QTest::newRow("codes without a text")
+        << Pokes{{0x12F, "03"}, {0x132, "05"}, {0x13B, "06"}}
+        << QStringList{"40,18 ?", "40,22 ?", "40,27 ?"} << QStringList{};
+    QTest::newRow("delays") << Pokes{{0x13B, "05"}, {0x12F, "01"}}
+                            << QStringList{"40,27 3", "40,18 Chinese"} << QStringList{};
+}
+
+void ReportSectionsTest::optionalFeaturesValues()
+{
+    QFETCH(Pokes, pokes);
+    QFETCH(QStringList, cells);
+    QFETCH(QStringList, absent);
+    Recorded r;
+    Record(r, Poked(pokes), false, Only({SectionOptionalFeatures, SectionKeyAssignment}));
+    QVERIFY(r.ok);
+    QCOMPARE(r.sink.pages(), 2);
+    ExpectCells(r.sink, cells);
+    for (const QString &where : absent)
+        for (const QString &cell : Cells(r.sink))
+            QVERIFY2(!cell.startsWith(where + QLatin1Char(' ')), qPrintable(cell));
+}
+
+void ReportSectionsTest::keyAndScanPages_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("scan");
+    QTest::newRow("new document, English")
+        << false << QStringList{"4,12 PF1", "40,12 None", "4,13 PF2", "40,13 Squelch Off Momentary"}
+        << LabelValueCells({"Priority|None", "Priority Channel|---", "Look Back Time A [s]|2.00",
+                            "Look Back Time B [s]|3.00", "Revert Channel|Selected + Talk Back",
+                            "Dropout Delay Time [s]|3", "Tx Dwell Time [s]|3"});
+    QTest::newRow("new document, Chinese")
+        << true << QStringList{"4,12 PF1", "40,12 无", "4,13 PF2", "40,13 瞬时取消静噪"}
+        << LabelValueCells({"优先|无", "优先信道|---", "回扫时间 A [s]|2.00", "回扫时间 B [s]|3.00",
+                            "返回信道|选定＋当前通话", "扫描接收恢复延迟时间[s]|3", "扫描发射恢复延迟时间[s]|3"});
+}
+
+void ReportSectionsTest::keyAndScanPages()
+{
+    QFETCH(bool, chinese);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, scan);
+    Recorded r;
+    Record(r, NewDocumentImage(), chinese, Only({SectionKeyAssignment, SectionScanInformation}));
+    QVERIFY(r.ok);
+    QStringList page2;
+    for (QString cell : Cells(r.sink))
+        if (cell.startsWith(QLatin1String("p2 ")))
+            page2 << cell.mid(3);
+    QCOMPARE(Cells(r.sink).mid(0, keys.size()), keys);
+    QCOMPARE(page2, scan);
+    QCOMPARE(at(r.sink, 0, 10, 1), chinese ? QStringLiteral("键设定") : QStringLiteral("Key Assignment"));
+    QCOMPARE(at(r.sink, 0, 10, 2), chinese ? QStringLiteral("扫描信息") : QStringLiteral("Scan Information"));
+}
+
+void ReportSectionsTest::keyAndScanValues_data()
+{
+    // Key texts on page 1 (rows 12, 13), scan values on page 2 (rows 12-18).
+    QTest::addColumn<Pokes>("pokes");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("scan");
+    QTest::newRow("autodial, lock; fixed mode with no channel, revert erased")
+        << Pokes{{0x11D, "0002"}, {0x160, "01FF0001FF"}}
+        << QStringList{"Autodial", "Key Lock"}
+        << QStringList{"Fixed", "---", "0.45", "0.50", "Selected", "3", "3"};
+    QTest::newRow("codes without a text")
+        << Pokes{{0x11D, "010C"}, {0x160, "0310"}, {0x164, "04"}}
+        << QStringList{"?", "?"} << QStringList{"?", "16", "2.00", "3.00", "?", "3", "3"};
+    QTest::newRow("ends of the ranges")
+        << Pokes{{0x11D, "0B0A"}, {0x160, "02005BFF032C01FFFF"}}
+        << QStringList{"Temporary Delete", "Squelch Off Momentary"}
+        << QStringList{"Selected", "0", "5.00", "13.20", "Priority + Talk Back ", "300", "255"};
+    QTest::newRow("times past 16 signed bits, erased high byte")
+        << Pokes{{0x160, "FF"}, {0x165, "0080" "03FF"}}
+        << QStringList{"None", "Squelch Off Momentary"}
+        << QStringList{"None", "---", "2.00", "3.00", "Selected + Talk Back", "32768", "3"};
+}
+
+void ReportSectionsTest::keyAndScanValues()
+{
+    QFETCH(Pokes, pokes);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, scan);
+    Recorded r;
+    Record(r, Poked(pokes), false, Only({SectionKeyAssignment, SectionScanInformation, SectionDTMF}));
+    QVERIFY(r.ok);
+    QCOMPARE(r.sink.pages(), 3);
+    QCOMPARE((QStringList{at(r.sink, 40, 12, 1), at(r.sink, 40, 13, 1)}), keys);
+    QStringList printed;
+    for (int row = 12; row <= 18; ++row)
+        printed << at(r.sink, 40, row, 2);
+    QCOMPARE(printed, scan);
 }
 
 QTEST_APPLESS_MAIN(ReportSectionsTest)
