@@ -82,7 +82,7 @@ void SessionDriver::setSessionActive(bool active)
 void SessionDriver::start()
 {
     setSessionActive(true);
-    portNumber_ = session_.program().ComPortNumber;
+    device_ = ComPortDevice(session_.program().ComPortNumber);
     session_.start();
 }
 
@@ -90,7 +90,7 @@ bool SessionDriver::openPort()
 {
     if (link_.isOpen())
         return true;
-    return link_.open(ComPortDevice(portNumber_), 9600, QSerialPort::Data8,
+    return link_.open(device_, 9600, QSerialPort::Data8,
                       QSerialPort::NoParity, QSerialPort::TwoStop);
 }
 

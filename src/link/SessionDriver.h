@@ -29,9 +29,10 @@ public:
     SessionDriver(LinkSession &session, QWidget *promptParent, QObject *parent = nullptr);
     ~SessionDriver() override;
 
-    // Starts the session on the port of ComPortNumber; every later opening
-    // of the port in this session uses that port, whatever the port dialog
-    // chooses meanwhile. No other session may start until it has finished.
+    // Starts the session on the device of ComPortNumber; every later opening
+    // of the port in this session opens that same device, whatever the port
+    // dialog chooses or the COM number comes to name meanwhile. No other
+    // session may start until it has finished.
     void start();
     bool isRunning() const { return session_.isRunning(); }
 
@@ -67,7 +68,7 @@ private:
     void setSessionActive(bool active);
 
     LinkSession &session_;
-    int portNumber_ = 1;  // ComPortNumber when the session started
+    QString device_;  // the device of ComPortNumber when the session started
     QPointer<QWidget> promptParent_;
     SerialLink link_;
     QTimer sendTimer_, timeoutTimer_, pauseTimer_;

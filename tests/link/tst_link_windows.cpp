@@ -128,6 +128,7 @@ private Q_SLOTS:
     void portDialogProbesOnce_data();
     void portDialogProbesOnce();
     void radioInformationWindow();
+    void portChosenDuringASessionWaitsForTheNext_data();
     void portChosenDuringASessionWaitsForTheNext();
     void memoryMapEditing();
     void memoryMapModelChangeRenewsTheDocument();
@@ -487,23 +488,39 @@ void LinkWindowsTest::radioInformationWindow()
     QVERIFY(w.form.MnuToolRadioInformation->isEnabled());
 }
 
+void LinkWindowsTest::portChosenDuringASessionWaitsForTheNext_data()
+{
+    QTest::addColumn<bool>("remapped");
+    QTest::newRow("the port dialog chooses COM2") << false;
+    QTest::newRow("COM1 comes to name another device") << true;
+}
+
 void LinkWindowsTest::portChosenDuringASessionWaitsForTheNext()
 {
     // The main window stays usable while its session runs; a port chosen
-    // meanwhile is not the one the running session opens again.
-    FakeRadioPty radio;
+    // meanwhile, or another device taking the session's COM number (an
+    // adaptor pulled and another plugged), is not the one the running
+    // session opens again: it keeps the device it started on.
+    QFETCH(bool, remapped);
+    FakeRadioPty radio, other;
     mapPort(1, radio.devicePath());
-    mapPort(2, QStringLiteral("/nonexistent/ttyVQ2"));
+    mapPort(2, other.devicePath());
     MainWindow w;
     auto *link = w.form.findChild<MainWindowLink *>();
     QSignalSpy ended(link, &MainWindowLink::sessionEnded);
     DialogAnswerer answers;
     answers.message(QMessageBox::Cancel);  // the link error, should it come
     w.form.MnuToolRadioInformation->trigger();
-    w.p.ComPortNumber = 2;
+    // The port was set up and closed again; the first frame opens it anew.
+    if (remapped)
+        mapPort(1, other.devicePath());
+    else
+        w.p.ComPortNumber = 2;
     QVERIFY(ended.wait(3000));
     QVERIFY(answers.seen.isEmpty());
     QCOMPARE(ended.at(0).at(0).value<LinkOutcome>(), LinkOutcome::RadioInfoReady);
+    QCOMPARE(radio.withRadio([](vqtest::FakeRadio &r) { return r.frames.size(); }), 8);
+    QVERIFY(other.withRadio([](vqtest::FakeRadio &r) { return r.heard.isEmpty(); }));
     auto *window = topLevel<DJJInfoForm>("DJJInfoForm");
     QVERIFY(window);
     QPointer<DJJInfoForm> guard(window);
