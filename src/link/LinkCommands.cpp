@@ -121,6 +121,8 @@ void InstallRadioLink(MDIForm1 &mainForm)
     //   mainForm.onProgramTestMode = [link] { link->MnuProgramTestMode_Click(); };
     //   link->openTestForm = [...] { show the test-mode window };
     mainForm.onCommunicationPort = [&mainForm] {
+        if (mainForm.program().SessionActive)
+            return;
         ComForm form(mainForm.program(), &mainForm);
         form.exec();
     };

@@ -480,7 +480,8 @@ void MDIForm1::updateCommandAvailability()
     ToolbarButton[9]->setEnabled(bool(onProgramWrite) && !program_.SessionActive);
     MnuProgramTestMode->setEnabled(bool(onProgramTestMode) && !program_.SessionActive);
     MnuToolRadioInformation->setEnabled(bool(onRadioInformation) && !program_.SessionActive);
-    MnuSetupCommunicationPort->setEnabled(bool(onCommunicationPort));
+    // The port dialog's probe opens every port: not while a session owns one.
+    MnuSetupCommunicationPort->setEnabled(bool(onCommunicationPort) && !program_.SessionActive);
     MnuSetupLanguageFileSetup->setEnabled(bool(onLanguageSetup));
     MnuViewTreeView->setEnabled(hasEditor(kTreeWindow));
     MnuEditOptionalFeatures->setEnabled(hasEditor(1));

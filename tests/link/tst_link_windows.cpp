@@ -467,7 +467,9 @@ void LinkWindowsTest::radioInformationWindow()
     auto *link = w.form.findChild<MainWindowLink *>();
     QSignalSpy ended(link, &MainWindowLink::sessionEnded);
     w.form.MnuToolRadioInformation->trigger();
-    QVERIFY(!w.form.MnuToolRadioInformation->isEnabled());  // no second session meanwhile
+    // No second session meanwhile, and no port probe.
+    QVERIFY(!w.form.MnuToolRadioInformation->isEnabled());
+    QVERIFY(!w.form.MnuSetupCommunicationPort->isEnabled());
     QVERIFY(ended.wait(3000));
     QCOMPARE(ended.at(0).at(0).value<LinkOutcome>(), LinkOutcome::RadioInfoReady);
     QCOMPARE(radio.withRadio([](vqtest::FakeRadio &r) { return r.frames; }),
@@ -486,6 +488,7 @@ void LinkWindowsTest::radioInformationWindow()
     QTRY_VERIFY(!guard);
     QVERIFY(w.form.isEnabled());
     QVERIFY(w.form.MnuToolRadioInformation->isEnabled());
+    QVERIFY(w.form.MnuSetupCommunicationPort->isEnabled());
 }
 
 void LinkWindowsTest::portChosenDuringASessionWaitsForTheNext_data()
