@@ -1,6 +1,7 @@
 #include "link/ComForm.h"
 
 #include <QButtonGroup>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -76,6 +77,15 @@ ComForm::ComForm(Program &program, QWidget *parent) : QDialog(parent), program_(
 ComForm::~ComForm()
 {
     closeProbePorts();
+}
+
+QString ComForm::probeDevice(int n) const
+{
+    // Symbolic links (by-id names, a link to a pseudo-terminal) resolved:
+    // one text per device.
+    const QString device = devices_.value(n - 1);
+    const QString canonical = QFileInfo(device).canonicalFilePath();
+    return canonical.isEmpty() ? device : canonical;
 }
 
 bool ComForm::openProbePort(int n)

@@ -48,6 +48,7 @@ Q_SIGNALS:
 
 private:
     // ProbeHost
+    QString probeDevice(int n) const override;
     bool openProbePort(int n) override;
     bool writeProbe(int n, const QByteArray &bytes) override;
     void closeProbePort(int n) override;

@@ -3,10 +3,12 @@
 // when it can be opened at 19200 baud, 8 data bits, no parity, 1 stop bit and
 // "ATI1" with a carriage return can be written to it; nothing is read back.
 // All ports are opened and written at once, the line is left alone for
-// 200 ms once, and then every port that was opened is closed again.
+// 200 ms once, and then every port that was opened is closed again. A device
+// that two COM numbers name is probed once, and its result holds for both.
 
 #include <array>
 #include <QByteArray>
+#include <QString>
 
 namespace vq {
 
@@ -16,6 +18,9 @@ constexpr int kProbeWaitMs = 200;
 class ProbeHost {
 public:
     virtual ~ProbeHost();
+    // The device COMn names, the same text for every name of one device;
+    // empty when there is none.
+    virtual QString probeDevice(int n) const = 0;
     virtual bool openProbePort(int n) = 0;  // 19200 8N1
     virtual bool writeProbe(int n, const QByteArray &bytes) = 0;
     virtual void closeProbePort(int n) = 0;

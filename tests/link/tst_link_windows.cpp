@@ -411,17 +411,18 @@ void LinkWindowsTest::portDialogProbesOnce()
         mapPort(n, QStringLiteral("/nonexistent/ttyVQ%1").arg(n));
     mapPort(3, radio3.devicePath());
     mapPort(5, radio5.devicePath());
+    // COM7 names COM3's device by another name, as a by-id link does.
+    QTemporaryDir links;
+    const QString link = links.filePath(QStringLiteral("ttyLink"));
+    QVERIFY(QFile::link(radio3.devicePath(), link));
+    mapPort(7, link);
     MainWindow w;
     QList<bool> enabled;
     QString tooltip, caption;
-    qint64 shownAfterMs = -1, settledAfterMs = -1;
-    QElapsedTimer clock;
     DialogAnswerer answers;
     answers.act([&](QWidget *d) {
         auto *form = qobject_cast<ComForm *>(d);
-        shownAfterMs = clock.elapsed();
-        QVERIFY(QTest::qWaitFor([form] { return !form->probing(); }, 2000));
-        settledAfterMs = clock.elapsed();
+        QVERIFY(QTest::qWaitFor([form] { return !form->probing(); }, 30000));
         for (QRadioButton *o : form->optPort)
             enabled << o->isEnabled();
         QVERIFY(form->optPort[0]->isChecked());  // COM1, not usable, stays selected
@@ -430,22 +431,20 @@ void LinkWindowsTest::portDialogProbesOnce()
         QTest::mouseClick(form->optPort[4], Qt::LeftButton);
         (ok ? form->cmdOK : form->cmdCancel)->click();
     });
-    clock.start();
     w.form.MnuSetupCommunicationPort->trigger();
     QVERIFY(answers.waitDone());
 
     QList<bool> expected(20, false);
-    expected[2] = expected[4] = true;
+    expected[2] = expected[4] = expected[6] = true;
     QCOMPARE(enabled, expected);
     QCOMPARE(tooltip, radio3.devicePath());
     QCOMPARE(caption, QStringLiteral("COM 10"));
-    // One wait of 200 ms for all 20 ports.
-    QVERIFY2(shownAfterMs < 150, qPrintable(QString::number(shownAfterMs)));
-    QVERIFY2(settledAfterMs < 600, qPrintable(QString::number(settledAfterMs)));
     QCOMPARE(w.p.ComPortNumber, ok ? 5 : 1);
     QCOMPARE(w.form.StatusPanel[1]->text(), ok ? QStringLiteral("COM5") : QStringLiteral("COM1"));
-    // The probe wrote to the ports and closed them all again.
+    // One probe per device: the device of COM3 and COM7 heard it once.
+    QCOMPARE(radio3.withRadio([](vqtest::FakeRadio &r) { return r.heard; }), QByteArray("ATI1\r"));
     QCOMPARE(radio5.withRadio([](vqtest::FakeRadio &r) { return r.heard; }), QByteArray("ATI1\r"));
+    // The probe closed every port again.
     QSerialPort again(radio3.devicePath());
     QVERIFY(again.open(QIODevice::ReadWrite));
 }

@@ -76,6 +76,7 @@ private Q_SLOTS:
     void modelAndBandTexts();
     void serialNumber_data();
     void serialNumber();
+    void portProbe_data();
     void portProbe();
 };
 
@@ -405,10 +406,16 @@ namespace {
 class FakeProbeHost : public ProbeHost {
 public:
     QSet<int> openable, writable;
-    QList<int> closed;
+    QMap<int, QString> sameDevice;  // COMn -> the device it shares with a lower number
+    QList<int> opened, closed;
     QList<int> pauses;
     bool done = false;
-    bool openProbePort(int n) override { return openable.contains(n); }
+    QString probeDevice(int n) const override { return sameDevice.value(n, QStringLiteral("/dev/tty%1").arg(n)); }
+    bool openProbePort(int n) override
+    {
+        opened << n;
+        return openable.contains(n);
+    }
     bool writeProbe(int n, const QByteArray &bytes) override
     {
         return bytes == QByteArray("ATI1\r") && writable.contains(n);
@@ -420,21 +427,43 @@ public:
 
 }  // namespace
 
+void RadioSessionTest::portProbe_data()
+{
+    QTest::addColumn<QList<int>>("sharing");  // numbers that name COM7's device
+    QTest::addColumn<QList<int>>("opened");
+    QTest::addColumn<QList<int>>("usable");
+    QList<int> all;
+    for (int n = 1; n <= 20; ++n)
+        all << n;
+    QTest::newRow("a device per number") << QList<int>{} << all << QList<int>{1, 7, 20};
+    QList<int> notTwelve = all;
+    notTwelve.removeAll(12);
+    notTwelve.removeAll(15);
+    QTest::newRow("COM12 and COM15 name COM7's device") << QList<int>{12, 15} << notTwelve << QList<int>{1, 7, 12, 15, 20};
+}
+
 void RadioSessionTest::portProbe()
 {
+    QFETCH(QList<int>, sharing);
+    QFETCH(QList<int>, opened);
+    QFETCH(QList<int>, usable);
     FakeProbeHost host;
     host.openable = {1, 3, 7, 20};
     host.writable = {1, 7, 20};
+    for (int n : sharing)
+        host.sameDevice.insert(n, QStringLiteral("/dev/tty7"));
     PortProbe probe(host);
     probe.start();
     QCOMPARE(host.pauses, QList<int>{200});  // once for all ports
     QVERIFY(host.closed.isEmpty());
+    // Each device is opened once.
+    QCOMPARE(host.opened, opened);
     probe.onPauseDone();
     QVERIFY(host.done);
     // Every port that was opened is closed again, the one that failed its write too.
     QCOMPARE(host.closed, (QList<int>{1, 3, 7, 20}));
     for (int n = 1; n <= 20; ++n)
-        QCOMPARE(probe.usable(n), n == 1 || n == 7 || n == 20);
+        QCOMPARE(probe.usable(n), usable.contains(n));
 }
 
 QTEST_GUILESS_MAIN(RadioSessionTest)
