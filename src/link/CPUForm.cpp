@@ -184,6 +184,8 @@ void CPUForm::BeginMemoryCellEdit(int row, int column)
 {
     msgMemory->setCurrentCell(row - 1, column);
     QTableWidgetItem *item = msgMemory->item(row - 1, column);
+    editRow_ = row;
+    editColumn_ = column;
     msgMemory->scrollToItem(item);
     txtMemory->setGeometry(msgMemory->visualItemRect(item));
     txtMemory->setText(item->text());
@@ -195,7 +197,8 @@ void CPUForm::BeginMemoryCellEdit(int row, int column)
 
 void CPUForm::commitEditor()
 {
-    if (QTableWidgetItem *item = msgMemory->currentItem())
+    // Into the cell the editor was opened on, wherever the grid stands now.
+    if (QTableWidgetItem *item = msgMemory->item(editRow_ - 1, editColumn_))
         item->setText(normalizedCell(txtMemory->text()));
 }
 
@@ -257,6 +260,8 @@ bool CPUForm::editorKey(QKeyEvent *event)
     case Qt::Key_Right:
     case Qt::Key_Home:
     case Qt::Key_End:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
         return false;
     default:
         break;
@@ -265,8 +270,11 @@ bool CPUForm::editorKey(QKeyEvent *event)
         event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut))
         return false;
     const QString text = event->text();
-    if (text.isEmpty())
-        return false;
+    // Any other key that is not a character (Up, Down, Page Up, ...) stays
+    // here: the editor ignores it, and it must not move the grid under the
+    // open editor.
+    if (text.isEmpty() || !text.at(0).isPrint())
+        return true;
     const QChar c = text.at(0).toUpper();
     // Only 0-9 and A-F reach the editor; the validator and the length limit
     // drop a third digit while nothing is selected.

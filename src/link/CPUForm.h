@@ -50,6 +50,7 @@ private:
     void sizeColumns();
 
     Program &program_;
+    int editRow_ = 0, editColumn_ = 0;  // the cell the editor was opened on
 };
 
 }  // namespace vq

@@ -579,13 +579,20 @@ void LinkWindowsTest::memoryMapEditing()
         f->txtMemory->selectAll();
         f->txtMemory->insert(QStringLiteral("Z9"));
         pasted = f->txtMemory->text();
+        // Down and Page Down do not move the grid under the open editor, and
+        // Enter stores into the cell it was opened on.
+        typeOn(f, 5, 3, QStringLiteral("7"));
+        QTest::keyClick(f->txtMemory, Qt::Key_Down);
+        QTest::keyClick(f->txtMemory, Qt::Key_PageDown);
+        QTest::keyClick(f->txtMemory, Qt::Key_Return);
+        cells << f->cellText(5, 3) << QStringLiteral("%1,%2").arg(f->currentRow()).arg(f->currentColumn());
         // OK with the editor still open keeps its edit.
         typeOn(f, 6, 6, QStringLiteral("C3"));
         f->cmdOK->click();
     });
     w.form.MnuProgramMemoryMap->trigger();
     QVERIFY(answers.waitDone());
-    QCOMPARE(cells, (QStringList{"07", "AB", oldCell, "FF", "18,1", "64,16", "03FF"}));
+    QCOMPARE(cells, (QStringList{"07", "AB", oldCell, "FF", "18,1", "64,16", "03FF", "07", "5,4"}));
     QCOMPARE(address, QStringLiteral("0001"));
     QVERIFY(pasted != QStringLiteral("Z9"));
     QCOMPARE(int(w.p.image[0x000]), 0x07);
@@ -594,6 +601,8 @@ void LinkWindowsTest::memoryMapEditing()
     QCOMPARE(int(w.p.image[0x10F]), 0x05);
     QCOMPARE(int(w.p.image[0x3FF]), 0x0E);
     QCOMPARE(int(w.p.image[0x055]), 0xC3);
+    QCOMPARE(int(w.p.image[0x042]), 0x07);
+    QCOMPARE(int(w.p.image[0x052]), int(before[0x052]));
     QCOMPARE(int(w.p.image[0x022]), int(before[0x022]));
 }
 
