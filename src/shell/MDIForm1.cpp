@@ -666,14 +666,12 @@ void MDIForm1::OpenDocument()
         return;
 
     // The whole file is read before anything changes: a file that cannot be
-    // read leaves the document and the windows as they were.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // read, or is no regular file (a FIFO, a device), leaves the document
+    // and the windows as they were.
+    const std::optional<QByteArray> read = ReadDataFileBytes(path);
+    if (!read)
         return;
-    const QByteArray contents = file.read(kDataFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return;
-    file.close();
+    const QByteArray &contents = *read;
 
     // A file that was read closes the editor windows, also when it is then
     // refused; the image changes only once length and signature are right.

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QFileDialog>
@@ -108,6 +109,7 @@ private Q_SLOTS:
     void saveAsCancelled();
     void openFiles_data();
     void openFiles();
+    void unreadableFileChangesNothing_data();
     void unreadableFileChangesNothing();
     void memoryMapCommand();
     void saveAsStartsAtTheDocumentsFile();
@@ -460,15 +462,33 @@ void MainWindowTest::openFiles()
     }
 }
 
+void MainWindowTest::unreadableFileChangesNothing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("cannot be read from the start") << "mem";
+    QTest::newRow("a FIFO named *.dat") << "fifo";
+    QTest::newRow("a device named *.dat") << "device";
+}
+
 void MainWindowTest::unreadableFileChangesNothing()
 {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QString path = QStringLiteral("/proc/self/mem");  // exists, but cannot be read from the start
+    if (kind == QLatin1String("fifo")) {
+        path = dir.filePath(QStringLiteral("pipe.dat"));
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("device")) {
+        path = dir.filePath(QStringLiteral("zero.dat"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    }
     Session s;
     s.form->MnuViewTreeView->trigger();
     s.form->editorSubWindow(0)->hide();
     s.program.image[0x222] = 0x33;
     const RadioImage before = s.program.image;
     DialogAnswerer answers;
-    answers.file(QStringLiteral("/proc/self/mem"));  // exists, but cannot be read from the start
+    answers.file(path);
     s.form->MnuFileOpen->trigger();
     QVERIFY(answers.waitDone());
     QTest::qWait(50);
