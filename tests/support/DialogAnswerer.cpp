@@ -64,10 +64,11 @@ DialogAnswerer &DialogAnswerer::act(std::function<void(QWidget *)> action)
 
 void DialogAnswerer::poll()
 {
+    shown_.removeIf([](const QPointer<QWidget> &w) { return !w || !w->isVisible(); });
     QWidget *modal = QApplication::activeModalWidget();
-    if (!modal || modal == last_ || !modal->isVisible())
+    if (!modal || !modal->isVisible() || shown_.contains(modal))
         return;
-    last_ = modal;
+    shown_.append(modal);
     SeenDialog s;
     s.className = QString::fromLatin1(modal->metaObject()->className());
     s.title = modal->windowTitle();

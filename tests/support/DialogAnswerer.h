@@ -1,7 +1,9 @@
 #pragma once
 // Answers the modal dialogs a test provokes: each expected dialog gets the
 // next queued answer when it becomes the active modal window. Every dialog
-// seen is recorded (class, title, text, icon) for the test to check.
+// seen is recorded (class, title, text, icon) for the test to check. A
+// dialog counts once for as long as it stays shown: when a box over it
+// closes and it is the active modal window again, it is not a new dialog.
 
 #include <QList>
 #include <QMessageBox>
@@ -48,7 +50,7 @@ private:
     void poll();
     QTimer timer_;
     QList<std::function<void(QWidget *)>> queue_;
-    QPointer<QWidget> last_;
+    QList<QPointer<QWidget>> shown_;  // dialogs seen and still shown
 };
 
 }  // namespace vqtest
