@@ -1,5 +1,6 @@
 #include "shell/MDIForm1.h"
 
+#include <csignal>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -106,6 +107,9 @@ MDIForm1::~MDIForm1()
 
 void MDIForm1::start()
 {
+    // A write beyond the file-size limit fails with its error, as on a full
+    // disk, instead of ending the program with the unsaved edits.
+    std::signal(SIGXFSZ, SIG_IGN);
     InstallSubsystems(*this);
     Program &p = program_;
     p.AppExiting = false;

@@ -4,7 +4,6 @@
 
 #include <QtTest>
 
-#include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -75,12 +74,13 @@ void writeFile(const QString &path, const QByteArray &bytes)
 
 using Session = vqtest::AppSession;
 
-// While it lives, every file write beyond 100 bytes fails, as on a full disk.
+// While it lives, every file write beyond 100 bytes fails, as on a full disk:
+// the file-size limit is reached. (Unless the program ignores the signal
+// that the limit raises, the write ends the program.)
 struct FullDisk {
     rlimit saved{};
     FullDisk()
     {
-        std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &saved);
         rlimit tiny = saved;
         tiny.rlim_cur = 100;
