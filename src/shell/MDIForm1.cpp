@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QSaveFile>
@@ -818,6 +819,7 @@ EditorWindow *MDIForm1::loadEditor(int windowIndex)
     sub->setWindowIcon(ProgramIcon());
     sub->setAttribute(Qt::WA_DeleteOnClose);
     subWindows_[static_cast<size_t>(windowIndex)] = sub;
+    yieldCloseShortcut(sub);
     connect(sub, &QObject::destroyed, this, [this, windowIndex] { onEditorUnloaded(windowIndex); });
     if (window->fixedBorder())
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -831,6 +833,24 @@ EditorWindow *MDIForm1::loadEditor(int windowIndex)
     sub->move(0, 0);
     sub->show();
     return window;
+}
+
+void MDIForm1::yieldCloseShortcut(QMdiSubWindow *sub)
+{
+    // A child window's system menu brings its own Close keys (Ctrl+W besides
+    // Ctrl+F4 on this platform); a key that a menu command of the main window
+    // has (Program > Write) stays the command's.
+    QList<QKeySequence> taken;
+    for (QAction *top : menuBar()->actions())
+        if (QMenu *menu = top->menu())
+            for (QAction *a : menu->actions())
+                taken += a->shortcuts();
+    if (QMenu *system = sub->systemMenu())
+        for (QAction *a : system->actions()) {
+            QList<QKeySequence> keys = a->shortcuts();
+            keys.removeIf([&taken](const QKeySequence &k) { return taken.contains(k); });
+            a->setShortcuts(keys);
+        }
 }
 
 void MDIForm1::unloadEditor(int windowIndex)

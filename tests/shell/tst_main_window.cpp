@@ -117,6 +117,8 @@ private Q_SLOTS:
     void exitWithFailedSaveStays();
     void memoryMapGesture_data();
     void memoryMapGesture();
+    void shortcutsWithChildWindowsOpen_data();
+    void shortcutsWithChildWindowsOpen();
     void viewToggles();
     void helpTopicsFollowLanguage();
     void aboutBoxIsSingle();
@@ -636,6 +638,39 @@ void MainWindowTest::memoryMapGesture()
     s.form->activateWindow();
     QTest::keyClick(s.form.get(), Qt::Key_M, Qt::ControlModifier);
     QCOMPARE(calls, runs ? 2 : 1);
+}
+
+void MainWindowTest::shortcutsWithChildWindowsOpen_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("treeOpen");
+    // Ctrl+W is also the close key of child windows on this platform: the
+    // command wins, and the child stays.
+    QTest::newRow("Ctrl+W, the channel list open") << int(Qt::Key_W) << false;
+    QTest::newRow("Ctrl+W, the tree open too") << int(Qt::Key_W) << true;
+    QTest::newRow("Ctrl+R") << int(Qt::Key_R) << true;
+}
+
+void MainWindowTest::shortcutsWithChildWindowsOpen()
+{
+    QFETCH(int, key);
+    QFETCH(bool, treeOpen);
+    Session s;
+    int reads = 0, writes = 0;
+    s.form->onProgramRead = [&reads] { ++reads; };
+    s.form->onProgramWrite = [&writes] { ++writes; };
+    s.form->updateCommandAvailability();
+    s.form->show();
+    if (treeOpen)
+        s.form->MnuViewTreeView->trigger();
+    s.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s.form.get()));
+    QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : s.form.get();
+    QTest::keyClick(focus, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(writes, key == Qt::Key_W ? 1 : 0);
+    QCOMPARE(reads, key == Qt::Key_R ? 1 : 0);
+    QVERIFY(s.form->editorSubWindow(0)->isVisible());
+    QCOMPARE(s.form->editorWindow(kTreeWindow) != nullptr, treeOpen);
 }
 
 void MainWindowTest::viewToggles()
