@@ -134,6 +134,10 @@ public:
     // Enables the menu items and buttons whose command is now available.
     void updateCommandAvailability();
 
+    // No menu of the toolbar and the menu bar: View > Toolbar is the one
+    // switch of the toolbar.
+    QMenu *createPopupMenu() override { return nullptr; }
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -676,6 +677,26 @@ void MainWindowTest::shortcutsWithChildWindowsOpen()
 void MainWindowTest::viewToggles()
 {
     Session s;
+    // A right click on the toolbar or the menu bar offers no menu of its
+    // own: View > Toolbar is the one switch.
+    s.form->show();
+    for (QWidget *bar : {static_cast<QWidget *>(s.form->Toolbar1), static_cast<QWidget *>(s.form->menuBar())}) {
+        QStringList offered;
+        QTimer::singleShot(0, [&offered] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                for (QAction *a : menu->actions())
+                    offered << a->text();
+                menu->close();
+            }
+        });
+        const QPoint at(bar->width() - 5, bar->height() / 2);
+        QContextMenuEvent click(QContextMenuEvent::Mouse, at, bar->mapToGlobal(at));
+        QApplication::sendEvent(bar, &click);
+        QCoreApplication::processEvents();
+        QCOMPARE(offered, QStringList());
+        QVERIFY(s.form->Toolbar1->isVisible());
+    }
+
     s.form->MnuViewToolbar->trigger();
     QVERIFY(!s.form->MnuViewToolbar->isChecked());
     QVERIFY(!s.form->Toolbar1->isVisible());
