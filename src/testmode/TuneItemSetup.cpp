@@ -1,6 +1,7 @@
 #include "testmode/TuneItemSetup.h"
 
 #include "shell/Program.h"
+#include "testmode/TuningFrequencyPlan.h"
 
 namespace vq {
 
@@ -113,6 +114,24 @@ std::vector<int> TuneValuesAtLoad(const Program &program, const TuneItemSetup &s
     for (int address : setup.addresses)
         values.push_back(address < 0 ? (setup.testValue ? program.*setup.testValue : 0) : program.image[address]);
     return values;
+}
+
+std::vector<int> TunePagePoints(TuningDialog dialog)
+{
+    switch (dialog) {
+    case TuningDialog::TunningForm1:
+        return {PointLow, PointLowPrime, PointCenter, PointHighPrime, PointHigh};
+    case TuningDialog::TunningForm3:
+        return {PointLow, PointCenter, PointHigh};
+    default:
+        return {};
+    }
+}
+
+TestChannelFrequency SelectedTestChannelFrequency(const Program &program)
+{
+    const auto n = static_cast<size_t>(qBound(1, program.SelectedTestChannel, 16) - 1);
+    return {TuningFrequencyValue(program.TestFrequencyTable[0][n]), TuningFrequencyValue(program.TestFrequencyTable[1][n])};
 }
 
 }  // namespace vq

@@ -39,4 +39,18 @@ std::optional<TuneItemSetup> TuneItemSetupFor(TuningDialog dialog, int item, boo
 // tuning byte of the document's image.
 std::vector<int> TuneValuesAtLoad(const Program &program, const TuneItemSetup &setup);
 
+// The frequency-plan point (TunePointIndex) of each page after the Test
+// page: all five in the six-page dialog, Low, Center and High in the
+// four-page dialog, none in the others.
+std::vector<int> TunePagePoints(TuningDialog dialog);
+
+// The receive and transmit frequency of the test channel chosen in the
+// test-mode window, as the radio reported them, in units of 10 Hz (0 for a
+// channel the radio reported empty).
+struct TestChannelFrequency {
+    int64_t rx = 0;
+    int64_t tx = 0;
+};
+TestChannelFrequency SelectedTestChannelFrequency(const Program &program);
+
 }  // namespace vq

@@ -1,6 +1,7 @@
 #include "testmode/TuneSession.h"
 
 #include "shell/Program.h"
+#include "testmode/TuningFrequencyPlan.h"
 
 namespace vq {
 
@@ -60,6 +61,18 @@ TuneSession::TuneSession(Program &program, TuneItemSetup setup, std::vector<int>
 {
     points_.values.resize(setup_.codes.size(), 0);
     points_.valuesAtOpen.resize(setup_.codes.size(), 0);
+    sentValues_ = points_.valuesAtOpen;
+}
+
+std::unique_ptr<TuneSession> TuneSession::forDialog(Program &program, const TuneItemSetup &setup)
+{
+    const TuningFrequencyPlan plan(program.image);
+    std::vector<int64_t> pointTx{0};
+    for (int point : TunePagePoints(setup.dialog))
+        pointTx.push_back(plan.point(point).tx);
+    const TestChannelFrequency test = SelectedTestChannelFrequency(program);
+    return std::make_unique<TuneSession>(program, setup, TuneValuesAtLoad(program, setup), pointTx,
+                                         setup.testOnReceive ? test.rx : test.tx);
 }
 
 bool TuneSession::multiPage() const
@@ -151,6 +164,16 @@ void TuneSession::ok() { beginClosing(Ok); }
 
 void TuneSession::cancel() { beginClosing(Cancel); }
 
+void TuneSession::dropUnsent()
+{
+    if (!running_ || closing_ || quiet_)
+        return;
+    if (program_.LinkStep == 1 && sent_.generation != generation_) {
+        host_->stopSendTimer();
+        tickDeferred_ = false;
+    }
+}
+
 void TuneSession::beginClosing(Command command)
 {
     if (!running_ || closing_)
@@ -192,40 +215,45 @@ void TuneSession::onSendTick()
     host_->stopSendTimer();
     int replyLength = 1;
     bool prefix = false;
-    bool anyByte = false;
-    const QByteArray out = buildFrame(replyLength, prefix, anyByte);
+    const int shownBefore = points_.values[static_cast<size_t>(TunePage)];
+    const QByteArray out = buildFrame(replyLength, prefix);
     program_.LinkSendBuffer = out;
     if (!out.isEmpty()) {
         transmit(out, replyLength);
         awaiting_ = true;
         tickDeferred_ = false;
         sent_ = Sent{TuneCommand, program_.LinkStep, prefix, generation_};
+        if (out.size() == 3 && uint8_t(out.at(1)) == frame::TunePointSetValue) {
+            for (size_t k = 0; k < setup_.codes.size(); ++k)
+                if (setup_.codes[k] == uint8_t(out.at(0)))
+                    sentValues_[k] = uint8_t(out.at(2));
+        }
     }
     host_->armTimeout(timeoutMs());
+    // The recalculation before a value is sent can pull the Test value back
+    // from a limit: the page shows the value sent.
+    if (view_ && points_.values[static_cast<size_t>(TunePage)] != shownBefore)
+        view_->showPageValue(TunePage);
 }
 
-QByteArray TuneSession::buildFrame(int &replyLength, bool &prefix, bool &anyByte)
+QByteArray TuneSession::buildFrame(int &replyLength, bool &prefix)
 {
     const int step = program_.LinkStep;
     const int last = lastPage();
     replyLength = 1;
-    anyByte = false;
     prefix = false;
     if (measured()) {
         const uint8_t c = code(0);
         switch (TuneCommand) {
         case Measure:
-            if (step == 1) {
-                anyByte = true;
+            if (step == 1)
                 return bytes({c, frame::TuneMeasureRequest});
-            }
             if (step == 2)
                 return bytes({kAck});
             return {};
         case Ok:
         case Cancel:
             if (step == 1) {
-                anyByte = true;
                 const int v = TuneCommand == Ok ? points_.values[0] : points_.valuesAtOpen[0];
                 return bytes({c, frame::TunePointSetValue, uint8_t(v)});
             }

@@ -23,6 +23,7 @@
 // the superseded command goes no further. Frames are built when they are
 // sent, so repeated changes send the latest value.
 
+#include <memory>
 #include <vector>
 
 #include "link/LinkSession.h"
@@ -68,6 +69,11 @@ public:
     TuneSession(Program &program, TuneItemSetup setup, std::vector<int> valuesAtLoad,
                 std::vector<int64_t> pointTx = {}, int64_t testFrequency = 0);
 
+    // The session of a dialog as the document and the test-mode window leave
+    // it: the values at load, the points' frequencies from the document's
+    // band, the test channel chosen.
+    static std::unique_ptr<TuneSession> forDialog(Program &program, const TuneItemSetup &setup);
+
     void setView(TuneView *view) { view_ = view; }
 
     const TuneItemSetup &setup() const { return setup_; }
@@ -100,6 +106,11 @@ public:
     // Cancel, Escape, the close box and every other way of closing: the
     // transmitter goes off first when it is on.
     void cancel();
+    // A value change was refused on the Test page: a command whose first
+    // frame has not gone yet is dropped.
+    void dropUnsent();
+    // The value last sent for a page (its value at open before any).
+    int sentValue(int page) const { return sentValues_.at(static_cast<size_t>(page)); }
 
     // LinkSession
     void start() override;
@@ -125,7 +136,7 @@ private:
     void begin(Command command, int firstTickMs);
     void beginClosing(Command command);
     void kick(int ms);
-    QByteArray buildFrame(int &replyLength, bool &prefix, bool &anyByte);
+    QByteArray buildFrame(int &replyLength, bool &prefix);
     void accepted(const QByteArray &reply, bool superseded);
     void next(int ms);
     void rejectAtOnce();
@@ -134,6 +145,7 @@ private:
 
     TuneItemSetup setup_;
     TunePoints points_;
+    std::vector<int> sentValues_;
     std::vector<int64_t> pointTx_;
     int64_t testFrequency_ = 0;
     TuneView *view_ = nullptr;

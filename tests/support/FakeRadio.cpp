@@ -89,8 +89,10 @@ bool FakeRadio::takeFrame(QByteArray &frame)
             length = pending_.size() >= 4 ? 4 + static_cast<uint8_t>(pending_.at(3)) : 4;
         if (command == 0x57 && pending_.size() < 4)
             return false;
-    } else if (command == 0x10 || command == 0x11 || command == 0x08 || isTuningItemCode(command)) {
+    } else if (command == 0x10 || command == 0x11 || command == 0x08) {
         length = 2;
+    } else {
+        length = tuningFrameLength();
     }
     if (pending_.size() < length)
         return false;
@@ -170,7 +172,7 @@ QByteArray FakeRadio::answerTestMode(const QByteArray &frame)
     TestMode &next = nextTestMode_;
     switch (command) {
     case 0x05:
-        return tuningData;
+        return tuningReply();
     case 0x10: {
         if (argument < 1 || argument > 16)
             return QByteArray();
@@ -198,7 +200,7 @@ QByteArray FakeRadio::answerTestMode(const QByteArray &frame)
         next.item = command;
         return ack();
     }
-    return QByteArray();
+    return answerTuning(frame);
 }
 
 QByteArray FakeRadio::applyFaults(QByteArray reply, const QByteArray &frame, bool &struck)

@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 
 namespace vqtest {
 
@@ -65,10 +66,24 @@ public:
         bool transmitting = false;  // 08 0D switches the transmitter on, 08 0E off
         bool narrow = false;        // 47 narrow, 46 wide
         int item = 0;               // the code of the last tuning item entered (c 0D)
+        // Tuning: the values set (c 20 v) by point code; the item codes that
+        // also name a narrow value hold one value per bandwidth (tuneKey).
+        QMap<int, int> tuneValues;
+        int kept = -1;      // the code of the last c 0E
+        int released = -1;  // the code of the last c 0F
     };
     TestMode testMode;
     // The item codes that enter a tuning item (c 0D).
     static bool isTuningItemCode(uint8_t code);
+    // Answers to c 0A (measure) in turn; the last one repeats.
+    QList<int> measureValues{0x5A};
+    // The key of a tuning code's value in the present bandwidth.
+    int tuneKey(int code) const;
+    // A tuning code's value as the radio holds it now: set, or as in tuningData.
+    int tuneValue(int code) const;
+    // The answer to 05: tuningData with the values set in their places, so a
+    // value set returns at the next request.
+    QByteArray tuningReply() const;
 
     // Sets the identity's band and model codes (bytes 6 and 7).
     void setModel(uint8_t bandCode, uint8_t modelCode);
@@ -94,6 +109,8 @@ private:
     bool takeFrame(QByteArray &frame);
     QByteArray answer(const QByteArray &frame);
     QByteArray answerTestMode(const QByteArray &frame);
+    qsizetype tuningFrameLength() const;
+    QByteArray answerTuning(const QByteArray &frame);
     // The answer as the faults leave it; struck tells whether one did.
     QByteArray applyFaults(QByteArray reply, const QByteArray &frame, bool &struck);
 

@@ -1,0 +1,382 @@
+// The tuning dialogs' conversation with the radio, on a virtual clock
+// against the fake radio in test mode: the chains of every command, their
+// pacing, link errors with Retry and Cancel, and commands given at awkward
+// moments.
+
+#include <QtTest>
+
+#include "shell/Program.h"
+#include "support/FakeRadio.h"
+#include "support/VirtualLink.h"
+#include "testmode/TuneSession.h"
+#include "testmode/TuningFrequencyPlan.h"
+
+using namespace vq;
+using vqtest::FakeRadio;
+using vqtest::RadioFault;
+using vqtest::VirtualLink;
+
+namespace {
+
+class RecordingView : public TuneView {
+public:
+    QString ptt;  // R red, G green, in order
+    QList<int> pagesShown;
+    QList<int> measured;
+    void showPtt(bool transmitting) override { ptt += transmitting ? QLatin1Char('R') : QLatin1Char('G'); }
+    void showPageValue(int page) override { pagesShown << page; }
+    void showMeasuredValue(int value) override { measured << value; }
+};
+
+// A tuning dialog's session just loaded, with the radio in test mode and the
+// item entered. The document's tuning bytes tell their address (0x185 holds
+// 85h); the test values are the item numbers.
+struct Tune {
+    Program p;
+    FakeRadio radio;
+    TuneItemSetup setup;
+    std::unique_ptr<TuneSession> session;
+    std::unique_ptr<VirtualLink> link;
+    RecordingView view;
+
+    Tune(TuningDialog dialog, int item, bool narrow = false)
+    {
+        for (int a = 0x181; a <= 0x1B2; ++a)
+            p.image[a] = uint8_t(a & 0xFF);
+        p.RfHighPowerTestValue = 1;
+        p.RfLowPowerTestValue = 2;
+        p.DqtBalanceTestValue = 3;
+        p.MaxDeviationTestValue = 4;
+        p.QtFineDeviationTestValue = 5;
+        p.DqtFineDeviationTestValue = 6;
+        p.SensitivityTestValue = 8;
+        p.SquelchTightTestValue = 9;
+        p.SquelchOpenTestValue = 10;
+        p.TestLinkAborted = true;  // left by an earlier dialog: the load clears it
+        const auto found = TuneItemSetupFor(dialog, item, narrow);
+        if (!found)
+            qFatal("no such dialog for the item");
+        setup = *found;
+        radio.testMode.narrow = narrow;
+        radio.receive(QByteArrayLiteral("TUNING "), 0);
+        radio.receive(ItemEntryFrame(TuningItemAt(item)), 0);
+        radio.frames.clear();
+        const TuningFrequencyPlan plan(0xF8, 0x01);
+        std::vector<int64_t> tx{0};
+        for (int i = 0; i < kTunePointCount; ++i)
+            if (dialog == TuningDialog::TunningForm1 || i % 2 == 0)
+                tx.push_back(plan.point(i).tx);
+        session = std::make_unique<TuneSession>(p, setup, TuneValuesAtLoad(p, setup), tx, 15000000);
+        link = std::make_unique<VirtualLink>(*session, radio);
+        session->setView(&view);
+    }
+
+    // The dialog's frames so far, as hex groups.
+    QString frames() const
+    {
+        QStringList out;
+        for (const auto &w : link->written)
+            out << QString::fromLatin1(w.bytes.toHex().toUpper());
+        return out.join(QLatin1Char(' '));
+    }
+    QString times() const
+    {
+        QStringList out;
+        for (const auto &w : link->written)
+            out << QString::number(w.atMs);
+        return out.join(QLatin1Char(' '));
+    }
+    double frameAt(int index) const { return link->written.at(index).atMs; }
+
+    // Actions "what@ms" separated by ";": ptt, ok, cancel, start (Start and
+    // Stop), "page N", "slide V" (V hexadecimal: the page shown gets V and
+    // the change is sent). Runs on until tailMs after the last one.
+    void run(const QString &script, double tailMs = 3000)
+    {
+        session->start();
+        double last = 0;
+        for (const QString &part : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QStringList at = part.trimmed().split(QLatin1Char('@'));
+            const double ms = at.value(1).toDouble();
+            link->runUntil(ms);
+            last = ms;
+            const QStringList words = at.value(0).split(QLatin1Char(' '));
+            const QString what = words.value(0);
+            if (what == QLatin1String("ptt"))
+                session->togglePtt();
+            else if (what == QLatin1String("ok"))
+                session->ok();
+            else if (what == QLatin1String("cancel"))
+                session->cancel();
+            else if (what == QLatin1String("start"))
+                session->startStop();
+            else if (what == QLatin1String("page"))
+                session->selectPage(words.value(1).toInt());
+            else if (what == QLatin1String("slide")) {
+                if (!session->isClosing())
+                    session->points().values[size_t(session->TunePage)] = words.value(1).toInt(nullptr, 16);
+                session->sendValue(TuneSession::SliderChange);
+            } else
+                qFatal("unknown action");
+        }
+        link->runUntil(last + tailMs);
+    }
+};
+
+RadioFault faultAt(RadioFault::Kind kind, int dialogFrame)
+{
+    return RadioFault::at(kind, 3 + dialogFrame);  // "TUNING " and the item entry come first
+}
+
+}  // namespace
+
+class TuningSessionTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void chains_data();
+    void chains();
+    void linkErrors_data();
+    void linkErrors();
+    void refusedSwitchOffBeforeAPageSelect();
+    void laterCommandWaitsForTheAnswer();
+    void pageSelectShowsThePageAndClosesThePort();
+    void portThatCannotBeOpened();
+    void cancelledRetryDoesNotResendMeasurement();
+};
+
+void TuningSessionTest::chains_data()
+{
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("narrow");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("frames");
+    QTest::addColumn<QString>("times");  // checked when given
+    QTest::addColumn<QString>("ptt");
+
+    const int f1 = int(TuningDialog::TunningForm1), f2 = int(TuningDialog::TunningForm2),
+              f3 = int(TuningDialog::TunningForm3), f4 = int(TuningDialog::TunningForm4);
+    QTest::newRow("RF High Power: OK on Low' keeps Low'")
+        << f1 << 1 << false << "page 2@0; ok@100" << "330D 07 06 330E" << "3 6 11 101" << "";
+    QTest::newRow("OK while transmitting: off first")
+        << f1 << 1 << false << "ptt@0; ok@100" << "080D 080E 120E" << "50 101 106" << "RG";
+    QTest::newRow("RF Low Power: Cancel sets every point back, 13 frames")
+        << f1 << 2 << false << "cancel@0"
+        << "140D 142002 600D 60208A 630D 632089 610D 612088 640D 642087 620D 622086 620E"
+        << "1 4 9 15 21 27 34 41 49 57 65 73 81" << "";
+    QTest::newRow("Cancel while transmitting: off first, 7 ms")
+        << f1 << 1 << false << "ptt@0; cancel@100"
+        << "080D 080E 120D 122001 300D 302085 330D 332084 310D 312083 340D 342082 320D 322081 320E"
+        << "50 101 108 111" << "RG";
+    QTest::newRow("Squelch(Open): Cancel ends with a release")
+        << f3 << 10 << false << "cancel@0" << "0C0D 0C200A 720D 7220A7 730D 7320A6 740D 7420A5 740F"
+        << "1 4 9 15 21 27 34 41 49" << "";
+    QTest::newRow("Squelch(Tight): Cancel ends with a keep")
+        << f3 << 9 << false << "cancel@0" << "0D0D 0D2009 750D 7520A3 760D 7620A2 770D 7720A1 770E" << "" << "";
+    QTest::newRow("page select while transmitting")
+        << f1 << 1 << false << "ptt@0; page 3@100; ok@200" << "080D 080E 310D 07 06 310E" << "50 103 110 113 118 201"
+        << "RG";
+    QTest::newRow("six pages: a Test change moves the points, only the Test value is sent")
+        << f1 << 1 << false << "slide 15@0; page 1@50; ok@150" << "122015 300D 07 06 300E" << "1 53 56 61 151" << "";
+    QTest::newRow("four pages: a point change sends that point")
+        << f3 << 3 << false << "page 1@0; slide 40@50; ok@100" << "650D 07 06 652040 650E" << "" << "";
+    QTest::newRow("Sensitivity: no PTT")
+        << f3 << 8 << false << "ptt@0; ok@100" << "1F0E" << "101" << "";
+    QTest::newRow("single value, Squelch(Tight): no PTT; Cancel selects and sets, no keep")
+        << f4 << 9 << true << "ptt@0; slide 30@10; cancel@100" << "0D2030 0D0D 0D20A0" << "11 101 104" << "";
+    QTest::newRow("single value, MSK narrow: OK after a change")
+        << f4 << 11 << true << "slide 44@0; ok@50" << "1B2044 1B0E" << "1 51" << "";
+    QTest::newRow("single value, DTMF wide: OK while transmitting")
+        << f4 << 7 << false << "ptt@0; ok@100" << "080D 080E 1D0E" << "50 101 106" << "RG";
+    QTest::newRow("single value, Cancel while transmitting")
+        << f4 << 5 << true << "ptt@0; cancel@100" << "080D 080E 190D 192093" << "50 101 108 111" << "RG";
+    QTest::newRow("RSSI: OK without measuring sends the value at open")
+        << f2 << 15 << false << "ok@0" << "2220B2 220E" << "1 101" << "";
+    QTest::newRow("battery level: Cancel after measuring sends the value at open")
+        << f2 << 12 << false << "start@0; cancel@300" << "1C0A 06 1C20AC 1C0E" << "5 105 656 756" << "";
+    QTest::newRow("VOX1: Start, Stop, Start, OK sends the last value measured")
+        << f2 << 13 << false << "start@0; start@300; start@400; ok@800" << "210A 06 210A 06 212020 210E"
+        << "5 105 665 765 1316 1416" << "";
+    QTest::newRow("commands while closing start nothing")
+        << f1 << 1 << false << "cancel@0; ptt@2; page 3@3; slide 9@5; ok@6; cancel@7"
+        << "120D 122001 300D 302085 330D 332084 310D 312083 340D 342082 320D 322081 320E" << "" << "";
+}
+
+void TuningSessionTest::chains()
+{
+    QFETCH(int, dialog);
+    QFETCH(int, item);
+    QFETCH(bool, narrow);
+    QFETCH(QString, script);
+    QFETCH(QString, frames);
+    QFETCH(QString, times);
+    QFETCH(QString, ptt);
+    Tune t(TuningDialog(dialog), item, narrow);
+    t.radio.measureValues = {0x10, 0x20, 0x30};
+    t.run(script);
+    QCOMPARE(t.frames(), frames);
+    if (!times.isEmpty())
+        QCOMPARE(t.times().left(times.size()), times);
+    QCOMPARE(t.view.ptt, ptt);
+    QCOMPARE(t.link->outcome, std::optional<LinkOutcome>(LinkOutcome::Completed));
+    QVERIFY(t.session->TuneDone);
+    QVERIFY(!t.link->portOpen());
+    QVERIFY(t.link->prompts.isEmpty());
+    QVERIFY(!t.p.TestLinkAborted);
+    QVERIFY(!t.radio.testMode.transmitting);
+}
+
+void TuningSessionTest::linkErrors_data()
+{
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("frame");     // the dialog's frame struck, from 0
+    QTest::addColumn<double>("delay");  // from that frame to the error
+    QTest::addColumn<bool>("retry");
+    QTest::addColumn<double>("resend");  // from the answer to the next frame (Retry)
+    QTest::addColumn<QString>("frames");
+
+    const int f1 = int(TuningDialog::TunningForm1), f2 = int(TuningDialog::TunningForm2),
+              f3 = int(TuningDialog::TunningForm3), f4 = int(TuningDialog::TunningForm4);
+    QTest::newRow("short status answer: error 100 ms after 07, Cancel")
+        << f1 << 1 << "page 1@0" << int(RadioFault::ShortReply) << 1 << 100.0 << false << 0.0 << "300D 07";
+    QTest::newRow("set value refused: error at once")
+        << f3 << 4 << "slide 50@0" << int(RadioFault::WrongFirstByte) << 0 << 2.0 << false << 0.0 << "172050";
+    QTest::newRow("Retry in step 8 of Cancel starts again at the Test point, 5 ms")
+        << f1 << 2 << "cancel@0" << int(RadioFault::Silence) << 7 << 100.0 << true << 5.0
+        << "140D 142002 600D 60208A 630D 632089 610D 612088 "
+           "140D 142002 600D 60208A 630D 632089 610D 612088 640D 642087 620D 622086 620E";
+    QTest::newRow("four pages: Retry after 50 ms")
+        << f3 << 5 << "ok@0" << int(RadioFault::Silence) << 0 << 100.0 << true << 50.0 << "190E 190E";
+    QTest::newRow("single value: noise refused at once, Retry after 50 ms")
+        << f4 << 7 << "slide 21@0" << int(RadioFault::Garbage) << 0 << 2.0 << true << 50.0 << "1D2021 1D2021";
+    QTest::newRow("link error Cancel while closing sends nothing more")
+        << f1 << 1 << "cancel@0" << int(RadioFault::Silence) << 2 << 100.0 << false << 0.0 << "120D 122001 300D";
+    QTest::newRow("measuring: wrong acknowledgement, at once; Retry requests again")
+        << f2 << 14 << "start@0" << int(RadioFault::WrongFirstByte) << 1 << 2.0 << true << 50.0 << "230A 06 230A 06";
+    QTest::newRow("measuring: no value in 200 ms")
+        << f2 << 12 << "start@0" << int(RadioFault::Silence) << 0 << 200.0 << false << 0.0 << "1C0A";
+    QTest::newRow("measured-value closing: keep refused")
+        << f2 << 15 << "ok@0" << int(RadioFault::WrongFirstByte) << 1 << 2.0 << false << 0.0 << "2220B2 220E";
+    QTest::newRow("PTT refused: the error follows")
+        << f1 << 1 << "ptt@0" << int(RadioFault::WrongFirstByte) << 0 << 2.0 << false << 0.0 << "080D";
+}
+
+void TuningSessionTest::linkErrors()
+{
+    QFETCH(int, dialog);
+    QFETCH(int, item);
+    QFETCH(QString, script);
+    QFETCH(int, kind);
+    QFETCH(int, frame);
+    QFETCH(double, delay);
+    QFETCH(bool, retry);
+    QFETCH(double, resend);
+    QFETCH(QString, frames);
+    Tune t(TuningDialog(dialog), item);
+    t.radio.faults << faultAt(RadioFault::Kind(kind), frame);
+    if (retry)
+        t.link->answers << PromptAnswer::Retry;
+    // Measuring runs on after a Retry: it is stopped once the error is past.
+    const bool measuring = TuningDialog(dialog) == TuningDialog::TunningForm2;
+    t.run(script + (retry && measuring ? QStringLiteral("; start@400") : QString()));
+    QVERIFY(!t.link->prompts.isEmpty());
+    QCOMPARE(t.link->prompts[0].kind, LinkPrompt::LinkError);
+    QCOMPARE(t.link->prompts[0].atMs, t.frameAt(frame) + delay);
+    QCOMPARE(t.link->prompts.size(), 1);
+    if (retry) {
+        QCOMPARE(t.frameAt(frame + 1), t.link->prompts[0].atMs + resend);
+    } else {
+        QCOMPARE(t.link->outcome, std::optional<LinkOutcome>(LinkOutcome::Cancelled));
+        QVERIFY(t.p.TestLinkAborted);
+        QVERIFY(t.session->TuneDone);
+        QVERIFY(!t.link->portOpen());
+    }
+    QCOMPARE(t.frames(), frames);
+}
+
+void TuningSessionTest::refusedSwitchOffBeforeAPageSelect()
+{
+    // An unconfirmed switch-off before a page select is no error, but the
+    // transmitter counts as on: the indicator stays red, the chain ends, and
+    // the next PTT switches it off.
+    Tune t(TuningDialog::TunningForm1, 1);
+    t.radio.faults << faultAt(RadioFault::WrongFirstByte, 1);
+    t.run(QStringLiteral("ptt@0; page 4@100"), 300);
+    QVERIFY(t.link->prompts.isEmpty());
+    QCOMPARE(t.frames(), QStringLiteral("080D 080E"));
+    QCOMPARE(t.view.ptt, QStringLiteral("RR"));
+    QVERIFY(t.session->PTTOn);
+    QVERIFY(t.session->PTTOffPending);
+    t.session->togglePtt();
+    t.link->runUntil(t.link->nowMs() + 200);
+    QCOMPARE(t.frames(), QStringLiteral("080D 080E 080E"));
+    QCOMPARE(t.view.ptt, QStringLiteral("RRG"));
+    QVERIFY(!t.session->PTTOn);
+    QVERIFY(!t.session->PTTOffPending);
+    QVERIFY(!t.radio.testMode.transmitting);
+}
+
+void TuningSessionTest::laterCommandWaitsForTheAnswer()
+{
+    // At the line rate a set-value frame and its answer take 4.6 ms: changes
+    // made meanwhile go once the answer is in, as one frame with the latest
+    // value; the answer is judged by the frame that asked for it.
+    Tune t(TuningDialog::TunningForm1, 1);
+    t.link->paced = true;
+    t.run(QStringLiteral("page 5@0; slide 10@30; slide 11@32; slide 12@32.5; ok@60"));
+    QCOMPARE(t.frames(), QStringLiteral("320D 07 06 322010 322012 320E"));
+    const double answerIn = t.frameAt(3) + 4 * vqtest::kByteTimeUs / 1000.0;
+    QVERIFY(t.frameAt(4) > answerIn);
+    QVERIFY(t.link->prompts.isEmpty());
+    QCOMPARE(t.radio.testMode.tuneValues.value(0x32), 0x12);
+    QCOMPARE(t.radio.testMode.kept, 0x32);
+}
+
+void TuningSessionTest::pageSelectShowsThePageAndClosesThePort()
+{
+    Tune t(TuningDialog::TunningForm3, 6);
+    t.session->start();
+    QVERIFY(t.link->portOpen());
+    t.session->selectPage(2);
+    t.link->runUntil(100);
+    QCOMPARE(t.frames(), QStringLiteral("700D 07 06"));
+    QCOMPARE(t.view.pagesShown, (QList<int>{2, 2}));
+    QVERIFY(!t.link->portOpen());
+    // The next command opens it again.
+    t.session->togglePtt();
+    t.link->runUntil(200);
+    QCOMPARE(t.frames(), QStringLiteral("700D 07 06 080D"));
+    QVERIFY(t.link->portOpen());
+    QVERIFY(t.radio.testMode.transmitting);
+}
+
+void TuningSessionTest::portThatCannotBeOpened()
+{
+    Tune t(TuningDialog::TunningForm1, 1);
+    t.link->portAvailable = false;
+    t.link->answers << PromptAnswer::Retry << PromptAnswer::Cancel;
+    t.run(QStringLiteral("ok@500"));
+    QCOMPARE(t.link->prompts.size(), 2);
+    QCOMPARE(t.link->prompts[0].atMs, 1.0);
+    QCOMPARE(t.link->outcome, std::optional<LinkOutcome>(LinkOutcome::Cancelled));
+    QVERIFY(t.p.TestLinkAborted);
+    QVERIFY(t.link->written.isEmpty());
+}
+
+void TuningSessionTest::cancelledRetryDoesNotResendMeasurement()
+{
+    // Measuring stopped while its request went unanswered: Retry sends no
+    // new request, and the dialog can still close.
+    Tune t(TuningDialog::TunningForm2, 13);
+    t.radio.faults << faultAt(RadioFault::Silence, 0);
+    t.link->answers << PromptAnswer::Retry;
+    t.run(QStringLiteral("start@0; start@50; ok@400"));
+    QCOMPARE(t.frames(), QStringLiteral("210A 2120AE 210E"));
+    QCOMPARE(t.radio.testMode.kept, 0x21);
+}
+
+QTEST_GUILESS_MAIN(TuningSessionTest)
+#include "tst_tuning_session.moc"
