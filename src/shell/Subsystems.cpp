@@ -11,6 +11,7 @@
 #include "shell/TreeViewForm.h"
 #include "shell/Program.h"
 #include "testmode/TestModeCommands.h"
+#include "testmode/TuningDialogOpener.h"
 
 namespace vq {
 
@@ -47,6 +48,8 @@ void InstallSubsystems(MDIForm1 &mainForm)
 
     // Test frequencies (slot 6) and test mode.
     InstallTestMode(mainForm);
+    // The tuning dialogs the test-mode window hands the radio to.
+    InstallTuningDialogs(mainForm.program());
 }
 
 }  // namespace vq

@@ -1,0 +1,431 @@
+// The tuning dialogs as a user meets them, offscreen, with the real serial
+// code against the fake radio on a pseudo-terminal: the slider dragged and
+// released, the value box's keys, what it refuses, the Test page's limit,
+// and closing.
+
+#include <QtTest>
+
+#include <chrono>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "link/SessionDriver.h"
+#include "platform/UpDown.h"
+#include "shell/Program.h"
+#include "shell/Settings.h"
+#include "support/DialogAnswerer.h"
+#include "support/FakeRadioPty.h"
+#include "testmode/TuneValuePage.h"
+#include "testmode/TuningDialogOpener.h"
+#include "testmode/TunningForm2.h"
+#include "testmode/TuneValueDialog.h"
+
+using namespace vq;
+using vqtest::FakeRadio;
+using vqtest::FakeRadioPty;
+
+namespace {
+
+qint64 radioNowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// A tuning dialog opened by the test-mode window for an item: the radio is
+// in test mode with the item entered, the document's test channel 1 sends on
+// 150.00000 MHz, and the points of RF High Power are 200, 210, 220, 230 and
+// 240 with the Test value 100.
+struct TuningWindow {
+    Program p;
+    FakeRadioPty radio;
+    QWidget testForm;
+    QPointer<TuneDialogBase> form;
+
+    explicit TuningWindow(int item, bool narrow = false, bool chinese = false, bool open = true)
+    {
+        p.UseChinese = chinese;
+        p.image[0x1BD] = 0x01;
+        p.image[0x1BE] = 0xF8;
+        for (int a = 0x181; a <= 0x1B2; ++a)
+            p.image[a] = uint8_t(a & 0xFF);
+        const int points[] = {200, 210, 220, 230, 240};
+        for (int i = 0; i < 5; ++i)
+            p.image[0x185 - i] = uint8_t(points[i]);
+        p.RfHighPowerTestValue = 100;
+        p.SquelchOpenTestValue = 60;
+        p.TestFrequencyTable[0][0] = QStringLiteral("150.05000");
+        p.TestFrequencyTable[1][0] = QStringLiteral("150.00000");
+        p.SelectedTestChannel = 1;
+        p.SelectedTuneItem = item;
+        p.NarrowMode = narrow;
+        QSettings s = OpenSettings();
+        s.setValue(QStringLiteral("Ports/COM1"), radio.devicePath());
+        s.sync();
+        radio.withRadio([&](FakeRadio &r) {
+            r.testMode.narrow = narrow;
+            r.receive(QByteArrayLiteral("TUNING "), radioNowMs());
+            r.receive(ItemEntryFrame(TuningItemAt(item)), radioNowMs());
+            r.frames.clear();
+        });
+        testForm.setEnabled(false);
+        if (open)
+            openDialog();
+    }
+    ~TuningWindow()
+    {
+        if (form)
+            delete form.data();
+    }
+    void openDialog()
+    {
+        p.testForm = &testForm;
+        form = ShowTuningDialog(p, TuningDialogFor(TuningItemAt(p.SelectedTuneItem), p.NarrowMode));
+        QVERIFY(form);
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QTRY_VERIFY(form->driver().serialLink().isOpen());
+    }
+    TuneValueDialog *pages() const { return qobject_cast<TuneValueDialog *>(form.data()); }
+    TuneValuePage *page(int p) const { return pages()->page(p); }
+
+    QStringList frames()
+    {
+        const QList<QByteArray> f = radio.withRadio([](FakeRadio &r) { return r.frames; });
+        QStringList out;
+        for (const QByteArray &b : f)
+            out << QString::fromLatin1(b.toHex().toUpper());
+        return out;
+    }
+    // Waits until the radio has heard n frames, then a little more for any
+    // that should not come.
+    QStringList framesAfter(int n)
+    {
+        QDeadlineTimer deadline(5000);
+        while (frames().size() < n && !deadline.hasExpired())
+            QTest::qWait(5);
+        QTest::qWait(60);
+        return frames();
+    }
+    void closeAndWait()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), 5000);
+        QTRY_VERIFY(testForm.isEnabled());
+    }
+};
+
+QPoint handleCentre(QSlider *slider)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(slider);
+    opt.orientation = slider->orientation();
+    opt.minimum = slider->minimum();
+    opt.maximum = slider->maximum();
+    opt.sliderPosition = slider->sliderPosition();
+    opt.sliderValue = slider->value();
+    return slider->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, slider).center();
+}
+
+}  // namespace
+
+class TuningWindowsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void layoutAndCaptions_data();
+    void layoutAndCaptions();
+    void draggedSliderShowsReleasedSliderSends();
+    void arrowKeysStopAtTheEnds_data();
+    void arrowKeysStopAtTheEnds();
+    void valueBoxTakesNoTextOfItsOwn();
+    void testPageRefusesBeyondTheLimit();
+    void closeBoxWhileTransmittingSwitchesOffFirst();
+    void nothingStartsWhileClosing();
+    void measuredValuesShowAndOkKeepsTheLast();
+    void portThatCannotBeOpened();
+};
+
+void TuningWindowsTest::layoutAndCaptions_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("narrow");
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("tabs");
+    QTest::addColumn<bool>("ptt");
+    QTest::newRow("RF High Power") << 1 << false << false << "RF High Power"
+                                   << QStringList{"Test", "Low", "Low'", "Center", "High'", "High"} << true;
+    QTest::newRow("RF High Power, Chinese") << 1 << false << true << "RF高功率"
+                                            << QStringList{"测试", "低", "较低", "中心", "较高", "高"} << true;
+    QTest::newRow("Squelch(Open)") << 10 << false << false << "Squelch(Open)(Wide)"
+                                   << QStringList{"Test", "Low", "Center", "High"} << false;
+    QTest::newRow("Squelch(Open), Chinese") << 10 << false << true << "静噪打开(宽带)"
+                                            << QStringList{"测试", "低", "中心", "高"} << false;
+    QTest::newRow("MSK narrow") << 11 << true << false << "MSK Fine Deviation(Narrow)" << QStringList{"Test"} << true;
+    QTest::newRow("MSK narrow, Chinese") << 11 << true << true << "MSK频偏差(窄带)" << QStringList{"测试"} << true;
+    QTest::newRow("VOX10") << 14 << false << false << "VOX10" << QStringList{} << false;
+    QTest::newRow("Battery level, Chinese") << 12 << false << true << "电池告警电平" << QStringList{} << false;
+}
+
+void TuningWindowsTest::layoutAndCaptions()
+{
+    QFETCH(int, item);
+    QFETCH(bool, narrow);
+    QFETCH(bool, chinese);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, tabs);
+    QFETCH(bool, ptt);
+    TuningWindow w(item, narrow, chinese);
+    QCOMPARE(w.form->windowTitle(), caption);
+    QVERIFY(!w.form->parentWidget());  // a window of its own: the disabled test-mode window does not disable it
+    QVERIFY(w.form->isEnabled());
+    QCOMPARE(w.form->cmdOK->text(), chinese ? QStringLiteral("确定(&O)") : QStringLiteral("&OK"));
+    for (QWidget *c : w.form->findChildren<QWidget *>())
+        if (c->isVisible() && c->parentWidget() == w.form)
+            QVERIFY2(w.form->rect().contains(c->geometry()), qPrintable(c->objectName()));
+    if (auto *d = w.pages()) {
+        QStringList shown;
+        for (int i = 0; i < d->SSTabTune->count(); ++i)
+            shown << d->SSTabTune->tabText(i);
+        QCOMPARE(shown, tabs);
+        QCOMPARE(d->CmdPTT->isEnabled(), ptt);
+        QCOMPARE(w.page(0)->LabTxFreq->text(), QStringLiteral("150.00000MHz"));
+        QCOMPARE(w.page(0)->Label1->text(), chinese ? QStringLiteral("接收") : QStringLiteral("RX"));
+        if (tabs.size() == 6)
+            QCOMPARE(w.page(2)->LabTxFreq->text(), QStringLiteral("145.60000MHz"));
+        if (tabs.size() == 4)
+            QCOMPARE(w.page(2)->LabRxFreq->text(), QStringLiteral("155.05000MHz"));
+    } else {
+        auto *m = qobject_cast<TunningForm2 *>(w.form.data());
+        QVERIFY(m);
+        QCOMPARE(m->CmdStart->text(), chinese ? QStringLiteral("开始") : QStringLiteral("Start"));
+        QCOMPARE(m->LabRxFreq->text(), QStringLiteral("150.05000MHz"));
+        QVERIFY(!m->PicStart->isVisible());
+    }
+    if (!qEnvironmentVariableIsEmpty("VQ_SHOTS"))
+        w.form->grab().save(QStringLiteral("%1/tuning_%2_%3.png")
+                                .arg(qEnvironmentVariable("VQ_SHOTS"))
+                                .arg(item)
+                                .arg(chinese ? "zh" : "en"));
+    QVERIFY(w.frames().isEmpty());  // nothing is sent at load
+}
+
+void TuningWindowsTest::draggedSliderShowsReleasedSliderSends()
+{
+    TuningWindow w(1);
+    QSlider *slider = w.page(0)->SldValue;
+    const auto drag = [&](int pixels) {
+        const QPoint from = handleCentre(slider);
+        QTest::mousePress(slider, Qt::LeftButton, Qt::NoModifier, from);
+        for (int dx = 2; dx <= pixels; dx += 2) {
+            const QPointF at(from + QPoint(dx, 0));
+            QMouseEvent move(QEvent::MouseMove, at, slider->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(slider, &move);
+        }
+        return from + QPoint(pixels, 0);
+    };
+    QPoint at = drag(10);
+    const int dragged = slider->sliderPosition();
+    QVERIFY(dragged > 100 && dragged < 115);
+    // Dragging shows the value and moves the other pages, and sends nothing.
+    QCOMPARE(w.page(0)->txtTuneValue->text(), QString::number(dragged));
+    QCOMPARE(w.page(0)->PrgValue->value(), dragged);
+    QCOMPARE(w.pages()->session().points().values[1], 200 + dragged - 100);
+    QTest::qWait(50);
+    QVERIFY(w.frames().isEmpty());
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(w.framesAfter(1), QStringList{QStringLiteral("1220%1").arg(dragged, 2, 16).toUpper()});
+
+    // Dragged beyond the point where High reaches 255: the slider stops at
+    // the limit, and what it shows is what goes to the radio.
+    at = drag(60);
+    QCOMPARE(slider->sliderPosition(), 115);
+    QCOMPARE(w.page(0)->txtTuneValue->text(), QStringLiteral("115"));
+    QTest::mouseRelease(slider, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(w.framesAfter(2).value(1), QStringLiteral("122073"));
+    QCOMPARE(slider->value(), 115);
+    QCOMPARE(w.page(0)->txtTuneValue->text(), QStringLiteral("115"));
+}
+
+void TuningWindowsTest::arrowKeysStopAtTheEnds_data()
+{
+    QTest::addColumn<int>("atOpen");
+    QTest::addColumn<QString>("keys");  // U up arrow, D down arrow, + up button, - down button
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("frames");
+    QTest::newRow("Up to 255 and no further") << 254 << "UU" << "255" << QStringList{"1D20FF"};
+    QTest::newRow("Down to 0 and no further") << 1 << "DD" << "0" << QStringList{"1D2000"};
+    QTest::newRow("up button to 255 and no further") << 254 << "++" << "255" << QStringList{"1D20FF"};
+    QTest::newRow("down button to 0 and no further") << 1 << "--" << "0" << QStringList{"1D2000"};
+    QTest::newRow("up and down") << 100 << "UUD-" << "100" << QStringList{"1D2065", "1D2066", "1D2065", "1D2064"};
+}
+
+void TuningWindowsTest::arrowKeysStopAtTheEnds()
+{
+    QFETCH(int, atOpen);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(QStringList, frames);
+    TuningWindow w(7, false, false, false);
+    w.p.image[0x19C] = uint8_t(atOpen);  // DTMF fine deviation, wide
+    w.openDialog();
+    QLineEdit *box = w.page(0)->txtTuneValue;
+    box->setFocus();
+    for (QChar k : keys) {
+        if (k == QLatin1Char('U'))
+            QTest::keyClick(box, Qt::Key_Up);
+        else if (k == QLatin1Char('D'))
+            QTest::keyClick(box, Qt::Key_Down);
+        else
+            QTest::mouseClick(k == QLatin1Char('+') ? w.page(0)->updValue->upButton() : w.page(0)->updValue->downButton(),
+                              Qt::LeftButton);
+        w.framesAfter(0);
+    }
+    QCOMPARE(box->text(), text);
+    QCOMPARE(box->selectedText(), text);
+    QCOMPARE(w.page(0)->SldValue->value(), text.toInt());
+    QCOMPARE(w.framesAfter(frames.size()), frames);
+}
+
+void TuningWindowsTest::valueBoxTakesNoTextOfItsOwn()
+{
+    TuningWindow w(3, true);
+    QLineEdit *box = w.page(0)->txtTuneValue;
+    const QString before = box->text();
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("12"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QGuiApplication::clipboard()->setText(QStringLiteral("77"));
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(box->text(), before);
+    QCOMPARE(box->contextMenuPolicy(), Qt::NoContextMenu);
+    QVERIFY(!box->acceptDrops());
+    QTest::qWait(50);
+    QVERIFY(w.frames().isEmpty());
+}
+
+void TuningWindowsTest::testPageRefusesBeyondTheLimit()
+{
+    // Test value 100, points 200 to 240: at 115 the High point reaches 255,
+    // and a further raise is refused by the up button and by the slider.
+    TuningWindow w(1);
+    TuneValuePage *test = w.page(0);
+    for (int i = 1; i <= 16; ++i) {
+        QTest::mouseClick(test->updValue->upButton(), Qt::LeftButton);
+        w.framesAfter(std::min(i, 15));
+    }
+    QStringList expected;
+    for (int v = 101; v <= 115; ++v)
+        expected << QStringLiteral("1220%1").arg(v, 2, 16).toUpper();
+    QCOMPARE(w.frames(), expected);
+    const TunePoints &points = w.pages()->session().points();
+    QVERIFY(points.upperLimitHit);
+    QCOMPARE(points.values, (std::vector<int>{115, 215, 225, 235, 245, 255}));
+    QCOMPARE(test->txtTuneValue->text(), QStringLiteral("115"));
+
+    test->SldValue->setFocus();
+    QTest::keyClick(test->SldValue, Qt::Key_Right);
+    QCOMPARE(test->SldValue->value(), 115);
+    QCOMPARE(test->txtTuneValue->text(), QStringLiteral("115"));
+    QCOMPARE(w.framesAfter(15), expected);
+
+    // Down from the limit: the points follow again.
+    test->txtTuneValue->setFocus();
+    QTest::keyClick(test->txtTuneValue, Qt::Key_Down);
+    QCOMPARE(w.framesAfter(16).last(), QStringLiteral("122072"));
+    QVERIFY(!points.upperLimitHit);
+    QCOMPARE(points.values, (std::vector<int>{114, 214, 224, 234, 244, 254}));
+    // The High page shows its new value once it is selected.
+    w.pages()->SSTabTune->setCurrentIndex(5);
+    QCOMPARE(w.framesAfter(19).mid(16), (QStringList{"320D", "07", "06"}));
+    QTRY_COMPARE(w.page(5)->txtTuneValue->text(), QStringLiteral("254"));
+    QCOMPARE(w.page(5)->SldValue->value(), 254);
+    QCOMPARE(w.page(5)->LabTxFreq->text(), QStringLiteral("173.90000MHz"));
+}
+
+void TuningWindowsTest::closeBoxWhileTransmittingSwitchesOffFirst()
+{
+    TuningWindow w(2);
+    QTest::mouseClick(w.pages()->CmdPTT, Qt::LeftButton);
+    QTRY_VERIFY(w.radio.withRadio([](FakeRadio &r) { return r.testMode.transmitting; }));
+    QCOMPARE(w.pages()->PicPtt->pixmap().toImage().pixelColor(8, 8), QColor(Qt::red));
+    w.form->close();  // the title bar's close box
+    w.closeAndWait();
+    const QStringList frames = w.frames();
+    QCOMPARE(frames.mid(0, 3), (QStringList{"080D", "080E", "140D"}));
+    QCOMPARE(frames.size(), 2 + 13);
+    QCOMPARE(frames.last(), QStringLiteral("620E"));
+    QVERIFY(!w.radio.withRadio([](FakeRadio &r) { return r.testMode.transmitting; }));
+}
+
+void TuningWindowsTest::nothingStartsWhileClosing()
+{
+    TuningWindow w(10);
+    w.radio.withRadio([](FakeRadio &r) { r.faults << vqtest::RadioFault::at(vqtest::RadioFault::Silence, 3 + 4); });
+    vqtest::DialogAnswerer answers;
+    answers.act([&](QWidget *box) {
+        // While the link error is open the dialog is still there: its
+        // controls and a second close start nothing.
+        QVERIFY(!w.pages()->CmdPTT->isEnabled());
+        QVERIFY(!w.page(0)->SldValue->isEnabled());
+        QVERIFY(!w.form->cmdOK->isEnabled());
+        w.form->close();
+        QVERIFY(w.form);
+        qobject_cast<QMessageBox *>(box)->button(QMessageBox::Retry)->click();
+    });
+    QTest::mouseClick(w.form->cmdCancel, Qt::LeftButton);
+    QVERIFY(answers.waitDone());
+    w.closeAndWait();
+    QCOMPARE(w.frames(), (QStringList{"0C0D", "0C203C", "720D", "7220A7", "730D",
+                                      "0C0D", "0C203C", "720D", "7220A7", "730D", "7320A6", "740D", "7420A5", "740F"}));
+}
+
+void TuningWindowsTest::measuredValuesShowAndOkKeepsTheLast()
+{
+    TuningWindow w(13);
+    w.radio.withRadio([](FakeRadio &r) { r.measureValues = {0x41, 0x42}; });
+    auto *m = qobject_cast<TunningForm2 *>(w.form.data());
+    QCOMPARE(m->txtTuneValue->text(), QStringLiteral(" 174"));  // 0x1AE
+    QTest::mouseClick(m->CmdStart, Qt::LeftButton);
+    QVERIFY(m->PicStart->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(m->txtTuneValue->text(), QStringLiteral(" 66"), 3000);
+    QCOMPARE(m->PrgValue->value(), 0x42);
+    QTest::mouseClick(m->CmdStart, Qt::LeftButton);
+    QVERIFY(!m->PicStart->isVisible());
+    QTest::mouseClick(m->cmdOK, Qt::LeftButton);
+    w.closeAndWait();
+    QCOMPARE(w.frames().mid(w.frames().size() - 2), (QStringList{"212042", "210E"}));
+    QCOMPARE(w.radio.withRadio([](FakeRadio &r) { return r.testMode.kept; }), 0x21);
+}
+
+void TuningWindowsTest::portThatCannotBeOpened()
+{
+    TuningWindow w(1, false, false, false);
+    QSettings s = OpenSettings();
+    s.setValue(QStringLiteral("Ports/COM1"), QStringLiteral("/nonexistent/ttyVQ1"));
+    s.sync();
+    vqtest::DialogAnswerer answers;
+    answers.message(QMessageBox::Cancel);
+    w.p.testForm = &w.testForm;
+    w.form = ShowTuningDialog(w.p, TuningDialog::TunningForm1);
+    QVERIFY(answers.waitDone());
+    QCOMPARE(answers.seen.value(0).text, QStringLiteral("please check all connections and communication port settings."));
+    w.closeAndWait();
+    QVERIFY(!w.p.TestLinkAborted);
+}
+
+QTEST_MAIN(TuningWindowsTest)
+#include "tst_tuning_windows.moc"
