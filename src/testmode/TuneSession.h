@@ -96,6 +96,8 @@ public:
     bool MeasureRunning = false;
     // Closing began (OK, Cancel or the close box): nothing else starts.
     bool isClosing() const { return closing_; }
+    // A frame was sent and its answer is not in yet.
+    bool awaitingReply() const { return awaiting_; }
 
     // The user's actions; each returns at once.
     void selectPage(int page);          // a tab click

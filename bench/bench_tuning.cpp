@@ -1,0 +1,241 @@
+// The tuning dialogs through their real windows, session driver and
+// QSerialPort against the fake radio on a pseudo-terminal that paces every
+// byte at 9600 baud, 8N2 (11 bits a byte). Times, against its floor (the
+// line time of every frame and its answer plus the waits the protocol
+// mandates), a page select, 50 value changes one after the other, the
+// six-page dialog's Cancel chain and 10 measuring cycles, and prints the
+// longest stall of the event loop meanwhile.
+//
+// usage: bench_tuning [runs]
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "link/SessionDriver.h"
+#include "shell/Program.h"
+#include "shell/Settings.h"
+#include "support/FakeRadioPty.h"
+#include "testmode/TuneDialogBase.h"
+#include "testmode/TuningDialogOpener.h"
+#include "testmode/TunningForm2.h"
+
+using namespace vq;
+
+namespace {
+
+constexpr double kByteMs = 11.0 * 1000.0 / 9600.0;
+
+qint64 radioNowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+struct Figures {
+    double ms = 0;
+    double floor = 0;
+    bool done = false;
+};
+
+class Bench {
+public:
+    explicit Bench(vqtest::FakeRadioPty &radio) : radio_(radio)
+    {
+        monitor_.setTimerType(Qt::PreciseTimer);
+        monitor_.setInterval(1);
+        QObject::connect(&monitor_, &QTimer::timeout, [this] {
+            longest_ = std::max(longest_, tick_.nsecsElapsed() / 1e6);
+            tick_.restart();
+        });
+    }
+    // Stalls count from here to stopMonitor(); the longest over all such
+    // stretches is kept.
+    void startMonitor()
+    {
+        tick_.start();
+        monitor_.start();
+    }
+    void stopMonitor() { monitor_.stop(); }
+    double longestStall() const { return longest_; }
+
+    int heard() { return int(radio_.withRadio([](vqtest::FakeRadio &r) { return r.frames.size(); })); }
+    QList<QByteArray> framesSince(int first)
+    {
+        return radio_.withRadio([first](vqtest::FakeRadio &r) { return r.frames.mid(first); });
+    }
+
+    // Runs events until done() holds; the time it took, in ms.
+    double until(const std::function<bool()> &done, int limitMs = 20000)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done() && clock.elapsed() < limitMs)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+        return clock.nsecsElapsed() / 1e6;
+    }
+
+private:
+    vqtest::FakeRadioPty &radio_;
+    QTimer monitor_;
+    QElapsedTimer tick_;
+    double longest_ = 0;
+};
+
+double lineMs(const QList<QByteArray> &frames, const std::function<int(const QByteArray &)> &answer)
+{
+    double ms = 0;
+    for (const QByteArray &f : frames)
+        ms += (f.size() + answer(f)) * kByteMs;
+    return ms;
+}
+
+void prime(vqtest::FakeRadioPty &radio, uint8_t itemCode)
+{
+    radio.withRadio([itemCode](vqtest::FakeRadio &r) {
+        r.receive(QByteArrayLiteral("TUNING "), radioNowMs());
+        r.receive(QByteArray().append(char(itemCode)).append(char(0x0D)), radioNowMs());
+    });
+}
+
+void print(const char *name, const Figures &f)
+{
+    if (!f.done) {
+        std::printf("%-22s did not complete\n", name);
+        return;
+    }
+    std::printf("%-22s %10.1f %10.1f %7.3f\n", name, f.ms, f.floor, f.ms / f.floor);
+}
+
+bool runOnce(int run)
+{
+    vqtest::FakeRadioPty radio(true);
+    vq::OpenSettings().setValue(QStringLiteral("Ports/COM1"), radio.devicePath());
+    Program p;
+    p.image[addr::BandCode] = 0x01;
+    p.image[addr::ModelCode] = 0xF8;
+    for (int a = 0x181; a <= 0x1B2; ++a)
+        p.image[a] = 100;
+    p.RfHighPowerTestValue = 100;
+    p.TestFrequencyTable[0][0] = QStringLiteral("150.05000");
+    p.TestFrequencyTable[1][0] = QStringLiteral("150.00000");
+    QWidget testForm;
+    testForm.setEnabled(false);
+    p.testForm = &testForm;
+    Bench bench(radio);
+
+    // Six-page dialog, RF High Power.
+    prime(radio, 0x12);
+    p.SelectedTuneItem = 1;
+    QPointer<TuneDialogBase> form = ShowTuningDialog(p, TuningDialog::TunningForm1);
+    TuneSession &session = form->session();
+    bench.until([&] { return form->driver().serialLink().isOpen(); });
+    const auto oneByte = [](const QByteArray &) { return 1; };
+
+    // Five page selects, one after the other: each 3 ms, c 0D, 3 ms, 07
+    // and six bytes, 5 ms, 06.
+    Figures page;
+    int first = bench.heard();
+    bench.startMonitor();
+    QElapsedTimer pageClock;
+    pageClock.start();
+    page.done = true;
+    for (int k = 1; k <= 5; ++k) {
+        const int before = bench.heard();
+        session.selectPage(k);
+        bench.until([&] { return bench.heard() == before + 3 && !form->driver().serialLink().isOpen(); });
+        page.done = page.done && !form->driver().serialLink().isOpen();
+    }
+    page.ms = pageClock.nsecsElapsed() / 1e6;
+    bench.stopMonitor();
+    page.floor = 5 * (3 + 3 + 5) +
+                 lineMs(bench.framesSince(first), [](const QByteArray &f) { return f.at(0) == 0x07 ? 6 : 1; });
+
+    // 50 value changes, each 1 ms after the one before was answered.
+    Figures changes;
+    first = bench.heard();
+    QElapsedTimer clock;
+    bench.startMonitor();
+    clock.start();
+    for (int i = 0; i < 50; ++i) {
+        session.points().values[3] = 100 + (i % 2 ? i : -i / 2);
+        session.sendValue(TuneSession::SliderChange);
+        const int n = first + i + 1;
+        bench.until([&] { return bench.heard() == n && !session.awaitingReply(); });
+    }
+    changes.ms = clock.nsecsElapsed() / 1e6;
+    bench.stopMonitor();
+    changes.done = bench.heard() == first + 50;
+    changes.floor = 50 * 1 + lineMs(bench.framesSince(first), oneByte);
+
+    // Cancel: 13 frames, each answered, paced 3, 5, 6, 6, 6, 7, 7, 8 ... ms.
+    Figures cancel;
+    first = bench.heard();
+    bench.startMonitor();
+    form->cmdCancel_Click();
+    cancel.ms = bench.until([&] { return form.isNull(); });
+    bench.stopMonitor();
+    cancel.done = form.isNull() && bench.heard() == first + 13;
+    cancel.floor = 1 + (3 + 5 + 6 + 6 + 6 + 7 + 7 + 8 + 8 + 8 + 8 + 8) + lineMs(bench.framesSince(first), oneByte);
+    bench.until([&] { return testForm.isEnabled(); });
+
+    // Measuring, VOX1: 10 cycles of c 0A and its value, 100 ms, 06 and 06,
+    // 550 ms quiet and 10 ms.
+    prime(radio, 0x21);
+    p.SelectedTuneItem = 13;
+    QPointer<TuneDialogBase> measure = ShowTuningDialog(p, TuningDialog::TunningForm2);
+    bench.until([&] { return measure->driver().serialLink().isOpen(); });
+    auto *form2 = qobject_cast<TunningForm2 *>(measure.data());
+    Figures cycles;
+    first = bench.heard();
+    bench.startMonitor();
+    form2->CmdStart_Click();
+    cycles.ms = bench.until([&] { return bench.heard() == first + 20 && !measure->session().awaitingReply(); });
+    bench.stopMonitor();
+    form2->CmdStart_Click();
+    cycles.done = bench.heard() == first + 20;
+    cycles.floor = 5 + 10 * 100 + 9 * (550 + 10) + lineMs(bench.framesSince(first), oneByte);
+    measure->cmdCancel_Click();
+    bench.until([&] { return measure.isNull(); });
+
+    std::printf("run %d\n", run);
+    print("5 page selects", page);
+    print("50 value changes", changes);
+    print("Cancel chain, 6 pages", cancel);
+    print("10 measuring cycles", cycles);
+    std::printf("%-22s %10.2f\n", "longest stall ms", bench.longestStall());
+    return page.done && changes.done && cancel.done && cycles.done;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    // Never the user's settings: the radio's port is mapped in a settings
+    // file of the benchmark's own.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
+    QDir(home.path()).mkdir(QStringLiteral("runtime"));
+    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", (home.path() + QStringLiteral("/runtime")).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
+    std::printf("%-22s %10s %10s %7s\n", "", "time ms", "floor ms", "ratio");
+    for (int i = 1; i <= runs; ++i)
+        if (!runOnce(i))
+            return 1;
+    return 0;
+}
