@@ -1,5 +1,6 @@
 #include "features/FeatureEditorCommands.h"
 
+#include "features/EmbedInfoForm.h"
 #include "features/KeyAssign.h"
 #include "features/OptionalForm.h"
 #include "shell/MDIForm1.h"
@@ -14,6 +15,9 @@ void InstallFeatureEditors(MDIForm1 &mainForm)
     });
     mainForm.registerEditor(SlotKeyAssignment, [](MDIForm1 &form) -> EditorWindow * {
         return new KeyAssign(form.program());
+    });
+    mainForm.registerEditor(SlotEmbeddedMessage, [](MDIForm1 &form) -> EditorWindow * {
+        return new EmbedInfoForm(form.program());
     });
 }
 
