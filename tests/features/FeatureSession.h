@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 #include "channels/ChannelEditForm.h"
