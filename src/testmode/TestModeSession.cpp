@@ -1,0 +1,422 @@
+#include "testmode/TestModeSession.h"
+
+#include "link/RadioSession.h"
+#include "shell/Program.h"
+
+namespace vq {
+
+namespace {
+
+constexpr int kLoadTickMs = 5;
+constexpr int kTestChannelTickMs = 50;
+constexpr int kTickMs = 1;
+constexpr int kBeforeTuningDataMs = 30;
+constexpr int kBeforeItemEntryMs = 30;
+constexpr int kBeforeEndMs = 80;
+constexpr int kHandOverMs = 30;
+constexpr int kRejectMs = 2;  // a refused answer raises the link error at once
+
+constexpr uint8_t kPttCommand = 0x08;
+constexpr uint8_t kTransmitterOn = 0x0D;
+constexpr uint8_t kTransmitterOff = 0x0E;
+
+QByteArray bytes(std::initializer_list<uint8_t> list)
+{
+    QByteArray out;
+    for (uint8_t b : list)
+        out.append(static_cast<char>(b));
+    return out;
+}
+
+bool isTuningItem(int position) { return position >= 1 && position <= kTuningItemCount; }
+
+}  // namespace
+
+TestModeView::~TestModeView() = default;
+
+TestModeSession::TestModeSession(Program &program) : LinkSession(program) {}
+
+// --- Starting commands -------------------------------------------------------
+
+void TestModeSession::start()
+{
+    Program &p = program_;
+    running_ = true;
+    leaving_ = awaiting_ = superseded_ = false;
+    pause_ = Pause::None;
+    p.LinkLastSentStep = kNothingSent;
+    p.TestLinkAborted = false;
+    p.NarrowMode = false;
+    PTTOn = PTTOffPending = ChannelOnly = ExitDone = false;
+    p.LinkStep = 1;
+    TestCommand = TestChannel;
+    // The port is set up, emptied and closed again; the first frame opens it.
+    if (!openForStart())
+        return;
+    host_->closePort();
+    host_->armSendTimer(kLoadTickMs);
+}
+
+bool TestModeSession::begin(Command c, int firstTickMs, bool pendingRule)
+{
+    if (!running_ || leaving_)
+        return false;
+    if (pendingRule && PTTOn && c != Transmitter)
+        PTTOffPending = true;
+    TestCommand = c;
+    program_.LinkStep = 1;
+    // The answer still outstanding belongs to the command superseded: the
+    // new command's first frame waits for it and it is dropped.
+    if (awaiting_)
+        superseded_ = true;
+    else if (pause_ == Pause::None)
+        next(firstTickMs);
+    return true;
+}
+
+void TestModeSession::selectTestChannel()
+{
+    if (begin(TestChannel, kTestChannelTickMs))
+        ChannelOnly = true;
+}
+
+void TestModeSession::selectSignalling(int s)
+{
+    if (!running_ || leaving_ || s < 1 || s > 9)
+        return;
+    SelectedSignalling = s;
+    if (begin(TestSignalling, kTickMs) && !awaiting_)
+        host_->clearBuffers();
+}
+
+void TestModeSession::togglePtt()
+{
+    if (!running_ || leaving_)
+        return;
+    PTTOn = !PTTOn;
+    begin(Transmitter, kTickMs);
+}
+
+void TestModeSession::tuningMode()
+{
+    if (!isTuningItem(program_.SelectedTuneItem))
+        return;
+    if (begin(TuningMode, kTickMs)) {
+        ChannelOnly = false;
+        if (!awaiting_)
+            host_->clearBuffers();
+    }
+}
+
+void TestModeSession::wide() { begin(Wide, kTickMs); }
+
+void TestModeSession::narrow() { begin(Narrow, kTickMs); }
+
+void TestModeSession::transmitterOff()
+{
+    if (!running_ || leaving_)
+        return;
+    PTTOn = false;
+    begin(Transmitter, kLoadTickMs, false);
+}
+
+void TestModeSession::leave()
+{
+    if (leaving_)
+        return;
+    if (!running_)
+        return;
+    if (program_.TestLinkAborted) {
+        ExitDone = true;
+        finish(LinkOutcome::Cancelled);
+        return;
+    }
+    ExitDone = false;
+    begin(Leave, kTickMs);
+    leaving_ = true;
+}
+
+// --- Send side -----------------------------------------------------------------
+
+void TestModeSession::next(int ms) { host_->armSendTimer(ms); }
+
+void TestModeSession::onSendTick()
+{
+    if (awaiting_ || pause_ != Pause::None || TestCommand == NoCommand)
+        return;
+    if (!readyToSend())
+        return;
+    buildAndSend();
+}
+
+void TestModeSession::send(const QByteArray &out, int replyLength)
+{
+    Program &p = program_;
+    p.LinkSendBuffer = out;
+    transmit(out, replyLength);
+    p.LinkLastSentStep = p.LinkStep;
+    awaiting_ = replyLength > 0;
+    host_->armTimeout(kTestModeTimeoutMs);
+}
+
+void TestModeSession::buildAndSend()
+{
+    Program &p = program_;
+    const int step = p.LinkStep;
+    sent_ = Sent{TestCommand, step, false, p.NarrowMode};
+    if (step == 1) {
+        if (TestCommand == Wide || TestCommand == Narrow)
+            p.NarrowMode = TestCommand == Narrow;
+        if (PTTOffPending && TestCommand != Transmitter) {
+            sent_.prefix = true;
+            send(bytes({kPttCommand, kTransmitterOff}), 1);
+            return;
+        }
+        switch (TestCommand) {
+        case TestChannel:
+            send(bytes({uint8_t(frame::TestChannelRequest), uint8_t(p.SelectedTestChannel)}), kTestChannelLength);
+            return;
+        case TestSignalling:
+        case Leave:
+            send(bytes({uint8_t(frame::TestSignallingCommand), uint8_t(SelectedSignalling)}), 1);
+            return;
+        case Transmitter:
+            send(bytes({kPttCommand, PTTOn ? kTransmitterOn : kTransmitterOff}), 1);
+            return;
+        case TuningMode:
+            // The line stays quiet 30 ms before the request.
+            p.LinkSendBuffer = QByteArray(1, frame::TuningDataRequest);
+            pause_ = Pause::BeforeTuningData;
+            pauseFor(kBeforeTuningDataMs);
+            return;
+        case Wide:
+            send(QByteArray(1, frame::WideCommand), 1);
+            return;
+        case Narrow:
+            send(QByteArray(1, frame::NarrowCommand), 1);
+            return;
+        default:
+            return;
+        }
+    }
+    if (step == 2) {
+        if (TestCommand == Leave) {
+            pause_ = Pause::BeforeEnd;
+            pauseFor(kBeforeEndMs);
+            return;
+        }
+        send(QByteArray(1, frame::AckByte), 1);
+        return;
+    }
+    if (step == 3 && TestCommand == TuningMode)
+        send(ItemEntryFrame(TuningItemAt(p.SelectedTuneItem)), 1);
+}
+
+void TestModeSession::onPauseDone()
+{
+    if (!pausing_)
+        return;
+    endPause();
+    const Pause ended = pause_;
+    pause_ = Pause::None;
+    Program &p = program_;
+    switch (ended) {
+    case Pause::BeforeTuningData:
+        if (TestCommand == TuningMode && p.LinkStep == 1 && !PTTOffPending)
+            send(QByteArray(1, frame::TuningDataRequest), kTuningDataLength);
+        else
+            next(kTickMs);  // another command started meanwhile
+        return;
+    case Pause::BeforeEnd:
+        if (TestCommand != Leave) {
+            next(kTickMs);
+            return;
+        }
+        // The end frame is not answered: the port closes once it has left.
+        ExitDone = true;
+        send(QByteArray(1, frame::EndCommand), 0);
+        finish(LinkOutcome::Completed);
+        return;
+    case Pause::HandOver:
+        if (view_)
+            view_->handOver(TuningDialogFor(TuningItemAt(p.SelectedTuneItem), p.NarrowMode));
+        return;
+    case Pause::None:
+        return;
+    }
+}
+
+// --- Reply side ------------------------------------------------------------------
+
+void TestModeSession::onReceived(const QByteArray &reply)
+{
+    if (!awaiting_)
+        return;  // the frame's time-out has passed: the answer is too late
+    awaiting_ = false;
+    Program &p = program_;
+    p.LinkLastSentStep = kNothingSent;
+    if (superseded_) {
+        // The answer to a frame of the command superseded: dropped; the new
+        // command's first frame goes now.
+        superseded_ = false;
+        replyAccepted();
+        next(kTickMs);
+        return;
+    }
+
+    if (sent_.prefix) {
+        if (!isAck(reply)) {
+            if (TestCommand == Leave) {
+                refuse();
+                return;
+            }
+            // The radio did not confirm the switch-off: no error, but the
+            // transmitter still counts as on, and the bandwidth as it was.
+            replyAccepted();
+            p.NarrowMode = sent_.narrowBefore;
+            if (view_) {
+                view_->showTransmit(true);
+                view_->showBandwidth(p.NarrowMode);
+            }
+            commandEnds();
+            return;
+        }
+        replyAccepted();
+        PTTOffPending = false;
+        PTTOn = false;
+        showIndicators(false);
+        next(kTickMs);  // LinkStep stays 1: the command proper follows
+        return;
+    }
+
+    const int step = sent_.step;
+    if (step == 1) {
+        switch (TestCommand) {
+        case TestChannel:
+            // Eight bytes, whatever they hold.
+            break;
+        case TuningMode:
+            StoreTuningReply(p, reply);
+            break;
+        case Transmitter:
+            if (!isAck(reply)) {
+                refuse();
+                return;
+            }
+            replyAccepted();
+            if (!PTTOn)
+                PTTOffPending = false;
+            showIndicators(PTTOn);
+            commandEnds();
+            return;
+        default:
+            if (!isAck(reply)) {
+                refuse();
+                return;
+            }
+            if (TestCommand == Leave)
+                break;
+            replyAccepted();  // signalling, wide, narrow
+            commandEnds();
+            return;
+        }
+        replyAccepted();
+        p.LinkStep = 2;
+        next(kTickMs);
+        return;
+    }
+
+    if (!isAck(reply)) {
+        refuse();
+        return;
+    }
+    replyAccepted();
+    if (step == 2) {
+        if (ChannelOnly) {
+            ChannelOnly = false;
+            commandEnds();
+        } else if (TestCommand == TuningMode) {
+            p.LinkStep = 3;
+            next(kBeforeItemEntryMs);
+        } else if (TestCommand == TestChannel) {
+            TestCommand = TestSignalling;
+            p.LinkStep = 1;
+            next(kTickMs);
+        } else {
+            commandEnds();
+        }
+        return;
+    }
+    if (step == 3 && TestCommand == TuningMode) {
+        // Hand-over: the dialog opens its own port.
+        host_->stopSendTimer();
+        if (view_)
+            view_->beginHandOver();
+        if (host_->isPortOpen())
+            host_->closePort();
+        pause_ = Pause::HandOver;
+        pauseFor(kHandOverMs);
+    }
+}
+
+void TestModeSession::commandEnds()
+{
+    host_->stopSendTimer();
+}
+
+void TestModeSession::showIndicators(bool transmit)
+{
+    if (view_)
+        view_->showTransmit(transmit);
+}
+
+void TestModeSession::refuse()
+{
+    host_->stopSendTimer();
+    host_->armTimeout(kRejectMs);
+}
+
+void TestModeSession::portFailed()
+{
+    // A port that cannot be opened: the link error at once.
+    host_->stopSendTimer();
+    host_->armTimeout(1);
+}
+
+void TestModeSession::onTimeout()
+{
+    if (!running_ || prompting_ || pausing_)
+        return;
+    awaiting_ = false;
+    superseded_ = false;
+    host_->stopTimeout();
+    host_->stopSendTimer();
+    if (program_.TestLinkAborted) {
+        ExitDone = true;
+        finish(LinkOutcome::Cancelled);
+        return;
+    }
+    ask(LinkPrompt::LinkError);
+}
+
+void TestModeSession::onPromptAnswer(PromptAnswer answer)
+{
+    if (!prompting_)
+        return;
+    answered();
+    Program &p = program_;
+    p.LinkLastSentStep = kNothingSent;
+    if (answer == PromptAnswer::Retry) {
+        // The same command again from its first frame; a pending switch-off
+        // goes first again.
+        p.LinkStep = 1;
+        host_->clearBuffers();
+        next(kTickMs);
+        return;
+    }
+    p.TestLinkAborted = true;
+    ExitDone = true;
+    finish(LinkOutcome::Cancelled);
+}
+
+}  // namespace vq

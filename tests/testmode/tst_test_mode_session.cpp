@@ -1,0 +1,383 @@
+// The test-mode window's session against the in-process fake radio on a
+// virtual clock: every case a trace of the frames written with their times,
+// what the window was told to show, the prompts, and the radio's state.
+
+#include <QtTest>
+
+#include "shell/Program.h"
+#include "support/FakeRadio.h"
+#include "support/VirtualLink.h"
+#include "testmode/TestModeSession.h"
+
+using namespace vq;
+using vqtest::FakeRadio;
+using vqtest::RadioFault;
+using vqtest::VirtualLink;
+
+namespace {
+
+QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
+
+QString dialogName(TuningDialog d)
+{
+    switch (d) {
+    case TuningDialog::TunningForm1: return QStringLiteral("TunningForm1");
+    case TuningDialog::TunningForm2: return QStringLiteral("TunningForm2");
+    case TuningDialog::TunningForm3: return QStringLiteral("TunningForm3");
+    case TuningDialog::TunningForm4: return QStringLiteral("TunningForm4");
+    }
+    return QString();
+}
+
+// A session on a radio already in test mode, as the main window's entry
+// leaves it; the window is this view.
+struct Trace : TestModeView {
+    Program p;
+    FakeRadio radio;
+    TestModeSession session{p};
+    VirtualLink link{session, radio};
+    QStringList events;
+
+    Trace()
+    {
+        radio.receive(QByteArray("TUNING "), 0);
+        radio.frames.clear();
+        radio.frameTimes.clear();
+        session.setView(this);
+        for (int i = 0; i < radio.tuningData.size(); ++i)
+            radio.tuningData[i] = char(i + 1);
+    }
+
+    QString at() const { return QString::number(link.nowMs()); }
+    void showTransmit(bool transmit) override { events << at() + (transmit ? " transmit" : " receive"); }
+    void showBandwidth(bool narrow) override { events << at() + (narrow ? " narrow shown" : " wide shown"); }
+    void beginHandOver() override { events << at() + " disabled"; }
+    void handOver(TuningDialog dialog) override { events << at() + " " + dialogName(dialog); }
+
+    // "t: frame" for every frame written, joined by " | ".
+    QString written() const
+    {
+        QStringList out;
+        for (const auto &w : link.written)
+            out << QString::number(w.atMs) + ": " + QString::fromLatin1(w.bytes.toHex(' ').toUpper());
+        return out.join(QStringLiteral(" | "));
+    }
+    QString prompts() const
+    {
+        QStringList out;
+        for (const auto &pr : link.prompts)
+            out << QString::number(pr.atMs);
+        return out.join(QLatin1Char(' '));
+    }
+
+    // Runs a script of actions, "@t action [argument]" separated by ";"
+    // ("silence hex": the radio leaves the next frame so beginning unanswered),
+    // then everything until nothing more happens.
+    void play(const QString &script)
+    {
+        session.start();
+        for (QString action : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QStringList words = action.trimmed().split(QLatin1Char(' '));
+            const double t = words[0].mid(1).toDouble();
+            link.runUntil(t);
+            const QString verb = words.value(1);
+            const int argument = words.value(2).toInt();
+            if (verb == QLatin1String("channel")) {
+                p.SelectedTestChannel = argument;
+                session.selectTestChannel();
+            } else if (verb == QLatin1String("signal")) {
+                session.selectSignalling(argument);
+            } else if (verb == QLatin1String("ptt")) {
+                session.togglePtt();
+            } else if (verb == QLatin1String("wide")) {
+                session.wide();
+            } else if (verb == QLatin1String("narrow")) {
+                session.narrow();
+            } else if (verb == QLatin1String("tune")) {
+                p.SelectedTuneItem = argument;
+                session.tuningMode();
+            } else if (verb == QLatin1String("leave")) {
+                session.leave();
+            } else if (verb == QLatin1String("print")) {
+                session.transmitterOff();
+            } else if (verb == QLatin1String("silence")) {
+                radio.faults << RadioFault::onFrame(RadioFault::Silence, QByteArray::fromHex(words[2].toLatin1()));
+            }
+        }
+        link.runUntil(10000);
+    }
+};
+
+}  // namespace
+
+class TestModeSessionTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void traces_data();
+    void traces();
+    void tuningModeStoresTheBlock();
+    void staleTuningBlockNeverStored();
+    void cancelAbandonsTheSession();
+    void leavingStartsNothingElse();
+    void portThatWillNotOpen();
+};
+
+void TestModeSessionTest::traces_data()
+{
+    QTest::addColumn<int>("channel");      // SelectedTestChannel at load
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("fault");    // "kind prefix-hex" or "delay prefix-hex ms"
+    QTest::addColumn<QString>("answers");  // to the link errors: R retry, C cancel
+    QTest::addColumn<QString>("frames");
+    QTest::addColumn<QString>("events");
+    QTest::addColumn<QString>("prompts");
+    QTest::addColumn<QString>("outcome");  // "", "completed" or "cancelled"
+
+    const QString load = "5: 10 01 | 6: 06 | 7: 11 01";
+    QTest::newRow("load") << 1 << "" << "" << "" << load << "" << "" << "";
+    QTest::newRow("load on channel 7") << 7 << "" << "" << "" << "5: 10 07 | 6: 06 | 7: 11 01" << "" << "" << "";
+    QTest::newRow("a channel chosen: no signalling follows")
+        << 1 << "@100 channel 3" << "" << "" << load + " | 150: 10 03 | 151: 06" << "" << "" << "";
+    QTest::newRow("signalling") << 1 << "@100 signal 5" << "" << "" << load + " | 101: 11 05" << "" << "" << "";
+    QTest::newRow("PTT on and off") << 1 << "@100 ptt; @200 ptt" << "" << ""
+                                    << load + " | 101: 08 0D | 201: 08 0E" << "101 transmit | 201 receive" << ""
+                                    << "";
+    QTest::newRow("PTT on, then Wide") << 1 << "@100 ptt; @200 wide" << "" << ""
+                                       << load + " | 101: 08 0D | 201: 08 0E | 202: 46"
+                                       << "101 transmit | 201 receive" << "" << "";
+    QTest::newRow("PTT on, then Narrow") << 1 << "@100 ptt; @200 narrow" << "" << ""
+                                         << load + " | 101: 08 0D | 201: 08 0E | 202: 47"
+                                         << "101 transmit | 201 receive" << "" << "";
+    QTest::newRow("PTT on, then close") << 1 << "@100 ptt; @200 leave" << "" << ""
+                                        << load + " | 101: 08 0D | 201: 08 0E | 202: 11 01 | 283: 45"
+                                        << "101 transmit | 201 receive" << "" << "completed";
+    QTest::newRow("close") << 1 << "@100 signal 9; @200 leave" << "" << ""
+                           << load + " | 101: 11 09 | 201: 11 09 | 282: 45" << "" << "" << "completed";
+    QTest::newRow("Tuning Mode, wide") << 1 << "@100 tune 3" << "" << ""
+                                       << load + " | 131: 05 | 132: 06 | 162: 18 0D"
+                                       << "162 disabled | 192 TunningForm3" << "" << "";
+    QTest::newRow("Tuning Mode after Narrow") << 1 << "@100 narrow; @200 tune 3" << "" << ""
+                                              << load + " | 101: 47 | 231: 05 | 232: 06 | 262: 18 0D"
+                                              << "262 disabled | 292 TunningForm4" << "" << "";
+    QTest::newRow("Tuning Mode, RSSI") << 1 << "@100 tune 15" << "" << ""
+                                       << load + " | 131: 05 | 132: 06 | 162: 22 0D"
+                                       << "162 disabled | 192 TunningForm2" << "" << "";
+    QTest::newRow("the print's switch-off") << 1 << "@100 ptt; @200 print" << "" << ""
+                                            << load + " | 101: 08 0D | 205: 08 0E" << "101 transmit | 205 receive"
+                                            << "" << "";
+
+    // Each step unanswered, with Retry: the command starts again from its
+    // first frame; with Cancel: nothing more is sent.
+    QTest::newRow("test channel unanswered, Retry")
+        << 1 << "@100 channel 2" << "Silence 1002" << "R"
+        << load + " | 150: 10 02 | 351: 10 02 | 352: 06" << "" << "350" << "";
+    QTest::newRow("its acknowledgement unanswered, Retry")
+        << 1 << "" << "Silence 06" << "R" << "5: 10 01 | 6: 06 | 207: 10 01 | 208: 06 | 209: 11 01"
+        << "" << "206" << "";
+    QTest::newRow("signalling unanswered, Cancel") << 1 << "@100 signal 4" << "Silence 1104" << "C"
+                                                   << load + " | 101: 11 04" << "" << "301" << "cancelled";
+    QTest::newRow("PTT refused, Retry") << 1 << "@100 ptt" << "WrongFirstByte 080D" << "R"
+                                        << load + " | 101: 08 0D | 104: 08 0D" << "104 transmit" << "103" << "";
+    QTest::newRow("Wide unanswered, Retry") << 1 << "@100 wide" << "Silence 46" << "R"
+                                            << load + " | 101: 46 | 302: 46" << "" << "301" << "";
+    QTest::newRow("Narrow unanswered, Cancel") << 1 << "@100 narrow" << "Silence 47" << "C"
+                                               << load + " | 101: 47" << "" << "301" << "cancelled";
+    QTest::newRow("tuning data unanswered, Retry from 05")
+        << 1 << "@100 tune 9" << "Silence 05" << "R"
+        << load + " | 131: 05 | 362: 05 | 363: 06 | 393: 0D 0D" << "393 disabled | 423 TunningForm3" << "331"
+        << "";
+    QTest::newRow("61 of the 62 tuning bytes: error at 200 ms")
+        << 1 << "@100 tune 9" << "ShortReply 05" << "C" << load + " | 131: 05" << "" << "331" << "cancelled";
+    QTest::newRow("item entry unanswered, Retry from 05")
+        << 1 << "@100 tune 9" << "Silence 0D0D" << "R"
+        << load + " | 131: 05 | 132: 06 | 162: 0D 0D | 393: 05 | 394: 06 | 424: 0D 0D"
+        << "424 disabled | 454 TunningForm3" << "362" << "";
+    QTest::newRow("item entry unanswered, Cancel")
+        << 1 << "@100 tune 9" << "Silence 0D0D" << "C" << load + " | 131: 05 | 132: 06 | 162: 0D 0D" << ""
+        << "362" << "cancelled";
+    QTest::newRow("closing signalling unanswered, Retry")
+        << 1 << "@100 silence 1101; @100 leave" << "" << "R" << load + " | 101: 11 01 | 302: 11 01 | 383: 45"
+        << "" << "301" << "completed";
+    QTest::newRow("closing signalling unanswered, Cancel: no 45")
+        << 1 << "@100 silence 1101; @100 leave" << "" << "C" << load + " | 101: 11 01" << "" << "301"
+        << "cancelled";
+
+    // A switch-off the radio does not confirm.
+    QTest::newRow("refused switch-off before Narrow: no error, transmit and wide kept")
+        << 1 << "@100 ptt; @200 narrow; @300 wide" << "WrongFirstByte 080E" << ""
+        << load + " | 101: 08 0D | 201: 08 0E | 301: 08 0E | 302: 46"
+        << "101 transmit | 201 transmit | 201 wide shown | 301 receive" << "" << "";
+    QTest::newRow("refused switch-off while closing: the link error")
+        << 1 << "@100 ptt; @200 leave" << "WrongFirstByte 080E" << "C" << load + " | 101: 08 0D | 201: 08 0E"
+        << "101 transmit" << "203" << "cancelled";
+
+    // Commands started while an answer is outstanding (the radio answers
+    // 10 n after 40 ms): they wait for it, and it is dropped.
+    QTest::newRow("Tuning Mode during the load's reply")
+        << 1 << "@20 tune 9" << "delay 10 40" << "" << "5: 10 01 | 76: 05 | 77: 06 | 107: 0D 0D"
+        << "107 disabled | 137 TunningForm3" << "" << "";
+    QTest::newRow("a channel chosen during the load's reply")
+        << 1 << "@20 channel 4" << "delay 10 40" << "" << "5: 10 01 | 46: 10 04 | 87: 06" << "" << "" << "";
+    QTest::newRow("Wide during the load's reply") << 1 << "@20 wide" << "delay 10 40" << ""
+                                                  << "5: 10 01 | 46: 46" << "" << "" << "";
+    QTest::newRow("a reply that never comes: time-out, Retry runs the new command")
+        << 1 << "@20 signal 3" << "Silence 1001" << "R" << "5: 10 01 | 206: 11 03" << "" << "205" << "";
+}
+
+void TestModeSessionTest::traces()
+{
+    QFETCH(int, channel);
+    QFETCH(QString, script);
+    QFETCH(QString, fault);
+    QFETCH(QString, answers);
+    QFETCH(QString, frames);
+    QFETCH(QString, events);
+    QFETCH(QString, prompts);
+    QFETCH(QString, outcome);
+    Trace t;
+    t.p.SelectedTestChannel = channel;
+    const QStringList f = fault.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (f.value(0) == QLatin1String("delay")) {
+        const QByteArray prefix = QByteArray::fromHex(f[1].toLatin1());
+        const double ms = f[2].toDouble();
+        t.link.carry = [prefix, ms](const QByteArray &frame, const QByteArray &answer) {
+            return QList<VirtualLink::Piece>{{frame.startsWith(prefix) ? ms : 0.0, answer}};
+        };
+    } else if (!f.isEmpty()) {
+        static const QStringList kinds{"Silence", "ShortReply", "WrongFirstByte"};
+        const auto kind = RadioFault::Kind(kinds.indexOf(f[0]));
+        t.radio.faults << RadioFault::onFrame(kind, QByteArray::fromHex(f[1].toLatin1()));
+    }
+    for (QChar a : answers)
+        t.link.answers << (a == QLatin1Char('R') ? PromptAnswer::Retry : PromptAnswer::Cancel);
+    t.play(script);
+    QCOMPARE(t.written(), frames);
+    QCOMPARE(t.events.join(QStringLiteral(" | ")), events);
+    QCOMPARE(t.prompts(), prompts);
+    const QString ended = !t.link.outcome                               ? QString()
+                          : *t.link.outcome == LinkOutcome::Completed ? QStringLiteral("completed")
+                                                                      : QStringLiteral("cancelled");
+    QCOMPARE(ended, outcome);
+    QCOMPARE(t.p.TestLinkAborted, outcome == QLatin1String("cancelled"));
+    if (!outcome.isEmpty())
+        QVERIFY(!t.link.portOpen());
+    // The radio heard what was written while the port was open; after a
+    // normal close it has left test mode with its transmitter off.
+    if (outcome == QLatin1String("completed")) {
+        QVERIFY(!t.radio.testMode.active);
+        QVERIFY(!t.radio.testMode.transmitting);
+        QVERIFY(t.session.ExitDone);
+    }
+    if (script.contains(QLatin1String("narrow")) && !fault.contains(QLatin1String("080E")))
+        QVERIFY(t.p.NarrowMode);
+    if (fault.contains(QLatin1String("080E")) && !t.link.outcome) {
+        // The transmitter counts as on until the radio confirms it off.
+        QVERIFY(!t.p.NarrowMode);
+    }
+}
+
+void TestModeSessionTest::tuningModeStoresTheBlock()
+{
+    Trace t;
+    t.p.image.setBytes(0x180, QByteArray(0x38, char(0xEE)));
+    t.play(QStringLiteral("@100 tune 1"));
+    QCOMPARE(t.radio.testMode.item, 0x12);
+    QCOMPARE(int(t.p.image[0x1A7]), 2);
+    QCOMPARE(int(t.p.image[0x181]), 16);
+    QCOMPARE(int(t.p.image[0x1AF]), 58);
+    QCOMPARE(t.p.SquelchOpenTestValue, 1);
+    QCOMPARE(t.p.SensitivityTestValue, 46);
+    QCOMPARE(int(t.p.image[0x180]), 0xEE);
+    QCOMPARE(int(t.p.image[0x1B2]), 0xEE);
+    // Handed over: the port is closed, nothing runs.
+    QVERIFY(!t.link.portOpen());
+    QVERIFY(!t.session.isAwaitingReply());
+    // The window's next command opens the port again.
+    t.session.selectSignalling(2);
+    t.link.runUntil(20000);
+    QVERIFY(t.link.portOpen());
+    QCOMPARE(t.link.written.last().bytes, hex("1102"));
+    QCOMPARE(t.radio.testMode.signalling, 2);
+}
+
+void TestModeSessionTest::staleTuningBlockNeverStored()
+{
+    // The radio is slow with the test channel: a Tuning Mode started meanwhile
+    // must not take those 8 bytes, nor anything shifted, for the tuning block.
+    Trace t;
+    const QByteArray before = t.p.image.bytes(0x180, 0x38);
+    t.link.carry = [](const QByteArray &frame, const QByteArray &answer) {
+        if (frame.startsWith(char(0x10)))
+            return QList<VirtualLink::Piece>{{40, answer.left(4)}, {45, answer.mid(4)}};
+        return QList<VirtualLink::Piece>{{0, answer}};
+    };
+    t.radio.memory.replace(0x280, 8, hex("5566778899AABBCC"));
+    t.radio.tuningData.fill(char(0x42));
+    t.play(QStringLiteral("@10 tune 2"));
+    QCOMPARE(t.p.image.bytes(0x181, 0x2F), QByteArray(0x2F, char(0x42)));
+    QCOMPARE(t.p.image.at(0x180), uint8_t(before.at(0)));
+    QVERIFY(t.link.prompts.isEmpty());
+    QVERIFY(t.events.last().endsWith(QLatin1String(" TunningForm1")));
+}
+
+void TestModeSessionTest::cancelAbandonsTheSession()
+{
+    // Cancel in the link error: the window closes without its closing
+    // exchange, and a later close request finishes at once.
+    Trace t;
+    t.radio.faults << RadioFault::onFrame(RadioFault::Silence, hex("46"));
+    t.link.answers << PromptAnswer::Cancel;
+    t.play(QStringLiteral("@100 ptt; @200 wide"));
+    QCOMPARE(*t.link.outcome, LinkOutcome::Cancelled);
+    QVERIFY(t.p.TestLinkAborted);
+    QVERIFY(t.session.ExitDone);
+    const int written = int(t.link.written.size());
+    t.session.leave();
+    t.link.runUntil(20000);
+    QCOMPARE(int(t.link.written.size()), written);
+    QVERIFY(!t.radio.heard.contains(char(0x45)));
+}
+
+void TestModeSessionTest::leavingStartsNothingElse()
+{
+    Trace t;
+    t.play(QString());
+    t.session.leave();
+    t.session.wide();
+    t.session.togglePtt();
+    t.session.selectSignalling(4);
+    t.session.leave();
+    t.link.runUntil(20000);
+    QCOMPARE(t.written(), QStringLiteral("5: 10 01 | 6: 06 | 7: 11 01 | 10001: 11 01 | 10082: 45"));
+    QVERIFY(!t.session.PTTOn);
+    QCOMPARE(*t.link.outcome, LinkOutcome::Completed);
+}
+
+void TestModeSessionTest::portThatWillNotOpen()
+{
+    // The link error at once; Retry tries the port again, Cancel abandons.
+    Trace t;
+    t.link.portAvailable = false;
+    t.link.answers << PromptAnswer::Retry << PromptAnswer::Cancel;
+    t.link.answerDelayMs = 50;
+    t.session.start();
+    t.link.runUntil(10000);
+    QCOMPARE(t.prompts(), QStringLiteral("1 53"));
+    QVERIFY(t.link.written.isEmpty());
+    QCOMPARE(*t.link.outcome, LinkOutcome::Cancelled);
+    QVERIFY(t.p.TestLinkAborted);
+
+    Trace late;
+    late.link.portAvailable = false;
+    late.link.answers << PromptAnswer::Retry;
+    late.link.answerDelayMs = 50;
+    late.session.start();
+    late.link.runUntil(20);
+    late.link.portAvailable = true;
+    late.link.runUntil(10000);
+    QCOMPARE(late.written(), QStringLiteral("52: 10 01 | 53: 06 | 54: 11 01"));
+    QVERIFY(!late.link.outcome);
+}
+
+QTEST_GUILESS_MAIN(TestModeSessionTest)
+#include "tst_test_mode_session.moc"
