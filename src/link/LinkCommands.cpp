@@ -117,9 +117,8 @@ void InstallRadioLink(MDIForm1 &mainForm)
     mainForm.onProgramRead = [&mainForm] { MnuProgramRead_Click(mainForm); };
     mainForm.onProgramWrite = [&mainForm] { MnuProgramWrite_Click(mainForm); };
     mainForm.onRadioInformation = [link] { link->MnuToolRadioInformation_Click(); };
-    // Program > Test Mode is set once the test-mode window exists:
-    //   mainForm.onProgramTestMode = [link] { link->MnuProgramTestMode_Click(); };
-    //   link->openTestForm = [...] { show the test-mode window };
+    // Program > Test Mode and the window its entry hands over to are set by
+    // the test mode (onProgramTestMode, openTestForm).
     mainForm.onCommunicationPort = [&mainForm] {
         if (mainForm.program().SessionActive)
             return;

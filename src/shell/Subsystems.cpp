@@ -4,6 +4,7 @@
 #include "channels/ChannelForm.h"
 #include "features/FeatureEditorCommands.h"
 #include "link/LinkCommands.h"
+#include "print/ProgramPrinter.h"
 #include "print/frmPrintList.h"
 #include "shell/MDIForm1.h"
 #include "shell/LanguageForm.h"
@@ -47,7 +48,10 @@ void InstallSubsystems(MDIForm1 &mainForm)
     InstallPrinting(mainForm);
 
     // Test frequencies (slot 6) and test mode.
-    InstallTestMode(mainForm);
+    InstallTestMode(mainForm, [](Program &program, QWidget *owner) {
+        ProgramPrinter *printer = ProgramPrinter::of(program);
+        return printer && printer->printTuningValues(program, owner);
+    });
     // The tuning dialogs the test-mode window hands the radio to.
     InstallTuningDialogs(mainForm.program());
 }

@@ -1,0 +1,505 @@
+// The test-mode window offscreen, driving the fake radio on a pseudo-terminal
+// through the real serial port and timers: captions and lists, the buttons
+// and indicators, the hand-over to a tuning dialog, closing, the link error,
+// the tuning printout, and Program > Test Mode end to end.
+
+#include <QtTest>
+
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "link/LinkCommands.h"
+#include "link/SessionDriver.h"
+#include "platform/Artwork.h"
+#include "print/ProgramPrinter.h"
+#include "shell/MDIForm1.h"
+#include "shell/Program.h"
+#include "shell/Settings.h"
+#include "support/DialogAnswerer.h"
+#include "support/FakeRadioPty.h"
+#include "testmode/TestForm.h"
+#include "testmode/TestModeCommands.h"
+
+using namespace vq;
+using vqtest::DialogAnswerer;
+using vqtest::FakeRadio;
+using vqtest::FakeRadioPty;
+
+namespace {
+
+QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
+
+// A main window whose COM1 is a fake radio on a pseudo-terminal.
+struct Bench {
+    FakeRadioPty radio;
+    Program p;
+    std::unique_ptr<MDIForm1> form;
+
+    explicit Bench(bool chinese = false)
+    {
+        QFile::remove(SettingsStore::filePath());
+        {
+            QSettings s = OpenSettings();
+            s.setValue(QStringLiteral("BackUp/Language"), chinese ? QStringLiteral("1") : QStringLiteral("0"));
+            s.setValue(QStringLiteral("Ports/COM1"), radio.devicePath());
+        }
+        form = std::make_unique<MDIForm1>(p);
+        form->start();
+        for (int n = 1; n <= 16; ++n)
+            p.TestFrequencyTable[0][size_t(n - 1)] = p.TestFrequencyTable[1][size_t(n - 1)] = QStringLiteral("0");
+    }
+    ~Bench()
+    {
+        if (TestForm *w = window())
+            delete w;
+        form->hide();
+    }
+
+    // The radio, still in test mode after the main window's entry.
+    void radioInTestMode()
+    {
+        radio.withRadio([](FakeRadio &r) {
+            r.receive(QByteArray("TUNING "), 0);
+            r.frames.clear();
+        });
+    }
+    // The test-mode window as the entry opens it.
+    TestForm *open(const TuningValuesPrinter &print = {})
+    {
+        radioInTestMode();
+        ShowTestForm(*form, print);
+        TestForm *w = window();
+        if (w && !QTest::qWaitForWindowExposed(w))
+            return nullptr;
+        return w;
+    }
+    TestForm *window() const { return qobject_cast<TestForm *>(p.testForm); }
+
+    QList<QByteArray> frames() { return radio.withRadio([](FakeRadio &r) { return r.frames; }); }
+    FakeRadio::TestMode radioState() { return radio.withRadio([](FakeRadio &r) { return r.testMode; }); }
+    // Waits until the radio has heard n frames in all.
+    bool heard(int n)
+    {
+        if (QTest::qWaitFor([&] { return frames().size() == n; }, 5000))
+            return true;
+        qWarning() << "the radio heard" << frames();
+        return false;
+    }
+    // Waits until the session sends nothing more and awaits no answer.
+    bool idle()
+    {
+        TestForm *w = window();
+        const auto quiet = [w] { return !w->session().isAwaitingReply() && !w->session().isWaitingForUser(); };
+        if (!w || !QTest::qWaitFor(quiet, 5000))
+            return false;
+        // A frame may still be due: wait past its tick and its answer.
+        QTest::qWait(20);
+        return QTest::qWaitFor(quiet, 5000);
+    }
+};
+
+int bitmapOf(const QLabel *picture) { return picture->property("bitmap").toInt(); }
+
+QString pdfText(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+class TestFormTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void captionsAndLists_data();
+    void captionsAndLists();
+    void noListedChannel_data();
+    void noListedChannel();
+    void signallingLabels_data();
+    void signallingLabels();
+    void buttonsDriveTheRadio();
+    void escapeClosesAndClicksWhileClosingStartNothing();
+    void tuningNeedsAnItemAndTheDialogs();
+    void pulledLineEndsInTheLinkError();
+    void printSwitchesTheTransmitterOff_data();
+    void printSwitchesTheTransmitterOff();
+    void testModeThroughTheMenu();
+};
+
+void TestFormTest::captionsAndLists_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("en") << false
+                        << QStringList{"Test Mode", "Test Channel", "Test Signalling", "Channel No.", "Signalling",
+                                       "RX", "TX", "&Wide", "&Narrow", "PTT", "&Tuning Mode", "&Close", "&Print",
+                                       "RF High Power", "RSSI", "None"};
+    QTest::newRow("zh") << true
+                        << QStringList{"测试模式", "测试信道", "测试信令", "信道编号", "信令", "接收", "发射",
+                                       "宽带(W)", "窄带(N)", "PTT", "调谐模式(T)", "关闭(&C)", "打印(P)",
+                                       "RF高功率", "RSSI", "无"};
+}
+
+void TestFormTest::captionsAndLists()
+{
+    QFETCH(bool, chinese);
+    QFETCH(QStringList, captions);
+    Bench b(chinese);
+    auto &table = b.p.TestFrequencyTable;
+    table[0][1] = QStringLiteral("599.99375");
+    table[1][1] = QStringLiteral("600.00000");
+    table[0][2] = QStringLiteral("600.00000");
+    table[0][3] = QStringLiteral("145.12500");
+    table[1][3] = QStringLiteral("146.00000");
+    b.form->setEnabled(false);  // as the entry leaves it
+    TestForm *w = b.open();
+    QVERIFY(w);
+    QVERIFY(w->isWindow());
+    QVERIFY(!w->parentWidget());
+    QVERIFY(w->isEnabled());
+    QVERIFY(!b.form->isEnabled());
+    const QStringList shown{w->windowTitle(),     w->frmTestChannel->title(), w->frmTestSignal->title(),
+                            w->lblChannelNo->text(), w->lblSignal->text(),    w->lblCHRx->text(),
+                            w->lblSignalTx->text(), w->cmdWide->text(),       w->CmdNarrow->text(),
+                            w->CmdPTT->text(),      w->CmdTune->text(),       w->CmdClose->text(),
+                            w->CmdPrint->text(),    w->LvwTuneSel->item(0)->text(), w->LvwTuneSel->item(14)->text(),
+                            w->LabRxSignal->text()};
+    QCOMPARE(shown, captions);
+    QCOMPARE(w->lblSignalRx->text(), w->lblCHRx->text());
+    QCOMPARE(w->lblCHTx->text(), w->lblSignalTx->text());
+    QCOMPARE(w->LabTxSignal->text(), captions.last());
+    QCOMPARE(w->LvwTuneSel->count(), 15);
+    // Channels 2 and 4 lie strictly between 0 and 600 MHz.
+    QCOMPARE(w->ComChannel->count(), 2);
+    QCOMPARE(w->ComChannel->itemText(0), QStringLiteral("2"));
+    QCOMPARE(w->ComChannel->itemText(1), QStringLiteral("4"));
+    QCOMPARE(w->ComChannel->currentText(), QStringLiteral("2"));
+    QCOMPARE(w->LabRxFreq->text(), QStringLiteral("599.99375MHz"));
+    QCOMPARE(w->LabTxFreq->text(), QStringLiteral("600.00000MHz"));
+    QCOMPARE(w->ComSignal->count(), 9);
+    QCOMPARE(w->ComSignal->currentText(), QStringLiteral("1"));
+    QVERIFY(!w->CmdTune->isEnabled());
+    QVERIFY(!w->CmdPrint->isEnabled());  // no printer given
+    QVERIFY(w->CmdClose->isEnabled() && w->cmdWide->isEnabled() && w->CmdPTT->isEnabled());
+    // Indicators: receive, wide.
+    QCOMPARE(bitmapOf(w->PicPtt), int(IndicatorGreen));
+    QVERIFY(w->PicWide->isVisible() && !w->PicNarrow->isVisible());
+    QCOMPARE(bitmapOf(w->PicWide), int(IndicatorBlue));
+    QVERIFY(w->PicChannelRx->isVisible() && !w->PicChannelTx->isVisible());
+    QVERIFY(w->PicSignalRx->isVisible() && !w->PicSignalTx->isVisible());
+    // The first command: the first listed channel, then signalling 1.
+    QVERIFY(b.heard(3));
+    QCOMPARE(b.frames(), (QList<QByteArray>{hex("1002"), hex("06"), hex("1101")}));
+    // Every control lies inside the window.
+    for (QWidget *c : w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        QVERIFY2(w->rect().contains(c->geometry()), qPrintable(c->objectName()));
+
+    if (!qEnvironmentVariableIsEmpty("VQ_SHOTS")) {
+        w->LvwTuneSel->setCurrentRow(2);
+        w->grab().save(QStringLiteral("%1/test_mode_%2.png")
+                           .arg(qEnvironmentVariable("VQ_SHOTS"), chinese ? QStringLiteral("zh") : QStringLiteral("en")));
+    }
+}
+
+void TestFormTest::noListedChannel_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::newRow("en") << false;
+    QTest::newRow("zh") << true;
+}
+
+void TestFormTest::noListedChannel()
+{
+    QFETCH(bool, chinese);
+    Bench b(chinese);
+    b.p.TestFrequencyTable[0][4] = QStringLiteral("600.00000");
+    b.p.SelectedTestChannel = 9;
+    TestForm *w = b.open();
+    QCOMPARE(w->ComChannel->count(), 1);
+    QCOMPARE(w->ComChannel->currentText(), QStringLiteral("1"));
+    QCOMPARE(w->LabRxFreq->text(), QStringLiteral("FFF.FFFFFMHz"));
+    QCOMPARE(w->LabTxFreq->text(), chinese ? QStringLiteral("无") : QStringLiteral("None"));
+    QCOMPARE(b.p.SelectedTestChannel, 1);
+    QVERIFY(b.heard(3));
+    QCOMPARE(b.frames().first(), hex("1001"));
+}
+
+void TestFormTest::signallingLabels_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QString>("rx");
+    QTest::addColumn<QString>("tx");
+    QTest::newRow("2") << 2 << false << "None" << "100Hz SW";
+    QTest::newRow("3") << 3 << false << "QT 67.0Hz" << "QT 67.0Hz";
+    QTest::newRow("7") << 7 << false << "DQT D754I" << "DQT D754I";
+    QTest::newRow("8") << 8 << false << "DTMF DEC(159D)" << "DTMF ENC(159D)";
+    QTest::newRow("9") << 9 << false << "None" << "DTMF Tone 9";
+    QTest::newRow("9 zh") << 9 << true << "无" << "DTMF 音调 9";
+}
+
+void TestFormTest::signallingLabels()
+{
+    QFETCH(int, entry);
+    QFETCH(bool, chinese);
+    QFETCH(QString, rx);
+    QFETCH(QString, tx);
+    Bench b(chinese);
+    TestForm *w = b.open();
+    QVERIFY(b.heard(3));
+    // Down-arrow steps through the closed list: each step is a choice.
+    w->ComSignal->setFocus();
+    for (int k = 1; k < entry; ++k)
+        QTest::keyClick(w->ComSignal, Qt::Key_Down);
+    QCOMPARE(w->LabRxSignal->text(), rx);
+    QCOMPARE(w->LabTxSignal->text(), tx);
+    QVERIFY(b.idle());
+    QTRY_COMPARE(b.radioState().signalling, entry);
+    QCOMPARE(b.frames().last(), QByteArray().append(char(0x11)).append(char(entry)));
+}
+
+void TestFormTest::buttonsDriveTheRadio()
+{
+    Bench b;
+    b.p.TestFrequencyTable[0][2] = QStringLiteral("150.00000");
+    b.p.TestFrequencyTable[0][6] = QStringLiteral("151.00000");
+    b.p.TestFrequencyTable[1][6] = QStringLiteral("151.50000");
+    b.form->setEnabled(false);
+    TestForm *w = b.open();
+    QVERIFY(b.heard(3));
+    QVERIFY(b.idle());
+
+    // PTT: the indicators follow the radio's acknowledgement.
+    QTest::mouseClick(w->CmdPTT, Qt::LeftButton);
+    QTRY_VERIFY(b.radioState().transmitting);
+    QTRY_COMPARE(bitmapOf(w->PicPtt), int(IndicatorRed));
+    QVERIFY(!w->PicChannelRx->isVisible() && w->PicChannelTx->isVisible());
+    QCOMPARE(bitmapOf(w->PicSignalTx), int(IndicatorRed));
+
+    // Narrow: the blue indicator moves at once; the transmitter goes off first.
+    QVERIFY(b.idle());
+    QTest::mouseClick(w->CmdNarrow, Qt::LeftButton);
+    QVERIFY(w->PicNarrow->isVisible() && !w->PicWide->isVisible());
+    QVERIFY(b.heard(6));
+    QCOMPARE(b.frames().mid(3), (QList<QByteArray>{hex("080D"), hex("080E"), hex("47")}));
+    QCOMPARE(bitmapOf(w->PicPtt), int(IndicatorGreen));
+    QVERIFY(!b.radioState().transmitting);
+    QVERIFY(b.radioState().narrow);
+    QVERIFY(b.p.NarrowMode);
+
+    // A channel chosen: its frequencies, 10 n and 06, no signalling.
+    QVERIFY(b.idle());
+    w->ComChannel->setFocus();
+    QTest::keyClick(w->ComChannel, Qt::Key_Down);
+    QCOMPARE(w->LabRxFreq->text(), QStringLiteral("151.00000MHz"));
+    QCOMPARE(w->LabTxFreq->text(), QStringLiteral("151.50000MHz"));
+    QCOMPARE(b.p.SelectedTestChannel, 7);
+    QVERIFY(b.heard(8));
+    QCOMPARE(b.frames().mid(6), (QList<QByteArray>{hex("1007"), hex("06")}));
+
+    // PTT on, then Close: off, signalling, 45; the main window enabled.
+    QVERIFY(b.idle());
+    QTest::mouseClick(w->CmdPTT, Qt::LeftButton);
+    QTRY_VERIFY(b.radioState().transmitting);
+    QVERIFY(b.idle());
+    QPointer<TestForm> alive(w);
+    QTest::mouseClick(w->CmdClose, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
+    QCOMPARE(b.frames().mid(8), (QList<QByteArray>{hex("080D"), hex("080E"), hex("1101"), hex("45")}));
+    QVERIFY(!b.radioState().active);
+    QVERIFY(!b.radioState().transmitting);
+    QVERIFY(b.form->isEnabled());
+    QVERIFY(!b.p.testForm);
+    QVERIFY(!b.p.SessionActive);
+}
+
+void TestFormTest::escapeClosesAndClicksWhileClosingStartNothing()
+{
+    Bench b;
+    b.form->setEnabled(false);
+    TestForm *w = b.open();
+    QVERIFY(b.heard(3));
+    QVERIFY(b.idle());
+    QPointer<TestForm> alive(w);
+    w->LvwTuneSel->setFocus();
+    QTest::keyClick(w->LvwTuneSel, Qt::Key_Escape);
+    QVERIFY(w->isClosing());
+    QVERIFY(!w->isHidden());
+    // Meanwhile the buttons, the lists and a second close start nothing.
+    QTest::mouseClick(w->cmdWide, Qt::LeftButton);
+    QTest::mouseClick(w->CmdNarrow, Qt::LeftButton);
+    QTest::mouseClick(w->CmdPTT, Qt::LeftButton);
+    w->ComSignal->setFocus();
+    QTest::keyClick(w->ComSignal, Qt::Key_Down);
+    w->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
+    QCOMPARE(b.frames().mid(3), (QList<QByteArray>{hex("1101"), hex("45")}));
+    QVERIFY(!b.radioState().active);
+    QVERIFY(!b.radioState().narrow);
+    QVERIFY(b.form->isEnabled());
+}
+
+void TestFormTest::tuningNeedsAnItemAndTheDialogs()
+{
+    Bench b;
+    b.form->setEnabled(false);
+    TestForm *w = b.open();
+    QVERIFY(b.heard(3));
+    QVERIFY(b.idle());
+    auto itemCentre = [w](int row) { return w->LvwTuneSel->visualItemRect(w->LvwTuneSel->item(row)).center(); };
+
+    // Without the tuning dialogs an item can be chosen but not entered.
+    QTest::mouseClick(w->LvwTuneSel->viewport(), Qt::LeftButton, Qt::NoModifier, itemCentre(2));
+    QCOMPARE(b.p.SelectedTuneItem, 3);
+    QVERIFY(!w->CmdTune->isEnabled());
+    QTest::mouseDClick(w->LvwTuneSel->viewport(), Qt::LeftButton, Qt::NoModifier, itemCentre(2));
+    QTest::qWait(100);
+    QCOMPARE(b.frames().size(), 3);
+
+    // With them: a click enables Tuning Mode; a double click enters the item.
+    QList<TuningDialog> opened;
+    b.p.OpenTuningDialog = [&](TuningDialog d) {
+        opened << d;
+        QVERIFY(!w->isEnabled());
+        QVERIFY(!w->driver().isPortOpen());
+    };
+    QTest::mouseClick(w->LvwTuneSel->viewport(), Qt::LeftButton, Qt::NoModifier, itemCentre(8));
+    QVERIFY(w->CmdTune->isEnabled());
+    QTest::mouseClick(w->CmdNarrow, Qt::LeftButton);
+    QVERIFY(b.heard(4));
+    QVERIFY(b.idle());
+    QTest::mouseDClick(w->LvwTuneSel->viewport(), Qt::LeftButton, Qt::NoModifier, itemCentre(8));
+    QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 5000);
+    QCOMPARE(opened[0], TuningDialog::TunningForm4);  // Squelch(Tight), narrow
+    QCOMPARE(b.frames().mid(4), (QList<QByteArray>{hex("05"), hex("06"), hex("0D0D")}));
+    QCOMPARE(b.radioState().item, 0x0D);
+    QCOMPARE(b.p.image.at(0x1A7), uint8_t(b.radio.withRadio([](FakeRadio &r) { return r.tuningData.at(1); })));
+    QVERIFY(!w->isEnabled());
+
+    // The dialog gives the window back; its next command opens the port again.
+    w->setEnabled(true);
+    QTest::mouseClick(w->cmdWide, Qt::LeftButton);
+    QVERIFY(b.heard(8));
+    QCOMPARE(b.frames().last(), hex("46"));
+    QVERIFY(w->driver().isPortOpen());
+    QVERIFY(b.idle());
+}
+
+void TestFormTest::pulledLineEndsInTheLinkError()
+{
+    Bench b;
+    b.form->setEnabled(false);
+    TestForm *w = b.open();
+    QVERIFY(b.heard(3));
+    QVERIFY(b.idle());
+    QPointer<TestForm> alive(w);
+    b.radio.dropLine();
+    DialogAnswerer answers;
+    answers.message(QMessageBox::Cancel);
+    QTest::mouseClick(w->cmdWide, Qt::LeftButton);
+    QVERIFY(answers.waitDone());
+    QCOMPARE(answers.seen[0].text, QStringLiteral("please check all connections and communication port settings."));
+    QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
+    QVERIFY(b.p.TestLinkAborted);
+    QVERIFY(b.form->isEnabled());
+    QVERIFY(!b.p.SessionActive);
+}
+
+void TestFormTest::printSwitchesTheTransmitterOff_data()
+{
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("OK prints") << true;
+    QTest::newRow("Cancel prints nothing") << false;
+}
+
+void TestFormTest::printSwitchesTheTransmitterOff()
+{
+    QFETCH(bool, confirmed);
+    Bench b;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tuning.pdf"));
+    QPrinter &printer = ProgramPrinter::of(b.p)->printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    b.form->setEnabled(false);
+    TestForm *w = b.open([](Program &p, QWidget *owner) {
+        return ProgramPrinter::of(p)->printTuningValues(p, owner);
+    });
+    QVERIFY(w->CmdPrint->isEnabled());
+    QVERIFY(b.heard(3));
+    QVERIFY(b.idle());
+    QTest::mouseClick(w->CmdPTT, Qt::LeftButton);
+    QTRY_VERIFY(b.radioState().transmitting);
+    QVERIFY(b.idle());
+
+    DialogAnswerer answers;
+    bool offBeforeQuestion = false;
+    answers.act([&](QWidget *box) {
+        offBeforeQuestion = !b.radioState().transmitting;
+        qobject_cast<QMessageBox *>(box)->button(confirmed ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+    });
+    QTest::mouseClick(w->CmdPrint, Qt::LeftButton);
+    QVERIFY(answers.waitDone());
+    QVERIFY(offBeforeQuestion);
+    QCOMPARE(answers.seen[0].title, QStringLiteral("Confirmation"));
+    QCOMPARE(answers.seen[0].text, QStringLiteral("All tuning data print out."));
+    QCOMPARE(answers.seen[0].icon, QMessageBox::Question);
+    QCOMPARE(answers.seen[0].defaultButton, QStringLiteral("Cancel"));
+    QCOMPARE(b.frames().last(), hex("080E"));
+    QCOMPARE(bitmapOf(w->PicPtt), int(IndicatorGreen));
+    QCOMPARE(QFile::exists(path), confirmed);
+    if (confirmed) {
+        const QString text = pdfText(path);
+        QVERIFY2(text.contains(QStringLiteral("All Tuning Data")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("RF High Power")));
+    }
+    // The window stays open and the session goes on.
+    QVERIFY(w->isVisible());
+    QTest::mouseClick(w->cmdWide, Qt::LeftButton);
+    QTRY_COMPARE(b.frames().last(), hex("46"));
+    QVERIFY(b.idle());
+}
+
+void TestFormTest::testModeThroughTheMenu()
+{
+    // Ctrl+T against a radio whose test frequencies agree with the document:
+    // the test-mode window takes over; PTT, Wide and Close leave the radio
+    // out of test mode with its transmitter off.
+    Bench b;
+    b.radio.withRadio([&](FakeRadio &r) { r.memory = b.p.image.toByteArray(); });
+    b.form->show();
+    b.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(b.form.get()));
+    QTest::keyClick(b.form.get(), Qt::Key_T, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(b.window(), 5000);
+    TestForm *w = b.window();
+    QVERIFY(!b.form->isEnabled());
+    QVERIFY(w->isVisible());
+    // The entry's frames, then the window's first command on the first
+    // default test channel.
+    QTRY_COMPARE_WITH_TIMEOUT(int(b.frames().size()), 5 + 32 + 3, 5000);
+    QCOMPARE(b.frames().mid(37), (QList<QByteArray>{hex("1001"), hex("06"), hex("1101")}));
+    QCOMPARE(w->LabRxFreq->text(), QStringLiteral("155.05000MHz"));
+    QCOMPARE(w->ComChannel->count(), 6);
+    QVERIFY(b.idle());
+    QTest::mouseClick(w->CmdPTT, Qt::LeftButton);
+    QTRY_VERIFY(b.radioState().transmitting);
+    QVERIFY(b.idle());
+    QTest::mouseClick(w->cmdWide, Qt::LeftButton);
+    QTRY_VERIFY(!b.radioState().transmitting);
+    QVERIFY(b.idle());
+    QPointer<TestForm> alive(w);
+    QTest::mouseClick(w->CmdClose, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
+    QCOMPARE(b.frames().mid(40), (QList<QByteArray>{hex("080D"), hex("080E"), hex("46"), hex("1101"), hex("45")}));
+    QVERIFY(!b.radioState().active);
+    QVERIFY(b.form->isEnabled());
+    QVERIFY(b.form->MnuProgramTestMode->isEnabled());
+}
+
+QTEST_MAIN(TestFormTest)
+#include "tst_test_form.moc"
