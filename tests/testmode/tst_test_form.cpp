@@ -124,6 +124,7 @@ private Q_SLOTS:
     void buttonsDriveTheRadio();
     void escapeClosesAndClicksWhileClosingStartNothing();
     void tuningNeedsAnItemAndTheDialogs();
+    void handOverToATuningDialogAndBack();
     void pulledLineEndsInTheLinkError();
     void printSwitchesTheTransmitterOff_data();
     void printSwitchesTheTransmitterOff();
@@ -353,6 +354,7 @@ void TestFormTest::tuningNeedsAnItemAndTheDialogs()
     auto itemCentre = [w](int row) { return w->LvwTuneSel->visualItemRect(w->LvwTuneSel->item(row)).center(); };
 
     // Without the tuning dialogs an item can be chosen but not entered.
+    b.p.OpenTuningDialog = nullptr;
     QTest::mouseClick(w->LvwTuneSel->viewport(), Qt::LeftButton, Qt::NoModifier, itemCentre(2));
     QCOMPARE(b.p.SelectedTuneItem, 3);
     QVERIFY(!w->CmdTune->isEnabled());
@@ -387,6 +389,45 @@ void TestFormTest::tuningNeedsAnItemAndTheDialogs()
     QCOMPARE(b.frames().last(), hex("46"));
     QVERIFY(w->driver().isPortOpen());
     QVERIFY(b.idle());
+}
+
+void TestFormTest::handOverToATuningDialogAndBack()
+{
+    // The real tuning dialog of VOX1: it takes the port, and when it has
+    // gone the test-mode window is enabled and its next command reopens the
+    // port.
+    Bench b;
+    b.form->setEnabled(false);
+    TestForm *w = b.open();
+    QVERIFY(b.heard(3));
+    QVERIFY(b.idle());
+    QVERIFY(b.p.OpenTuningDialog);
+    w->LvwTuneSel->setCurrentRow(12);
+    const QRect item = w->LvwTuneSel->visualItemRect(w->LvwTuneSel->item(12));
+    QTest::mouseClick(w->LvwTuneSel->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    QVERIFY(w->CmdTune->isEnabled());
+    QTest::mouseClick(w->CmdTune, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->isEnabled(), 5000);
+    QWidget *dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((dialog = QApplication::activeWindow()) && dialog != w && dialog->isVisible()
+                                 && dialog->objectName().startsWith(QLatin1String("TunningForm")),
+                             5000);
+    QCOMPARE(b.radioState().item, 0x21);
+    QVERIFY(!w->driver().isPortOpen());
+    QPointer<QWidget> alive(dialog);
+    dialog->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->isEnabled(), 5000);
+    const int before = int(b.frames().size());
+    QTest::mouseClick(w->cmdWide, Qt::LeftButton);
+    QVERIFY(b.heard(before + 1));
+    QCOMPARE(b.frames().last(), hex("46"));
+    QVERIFY(b.idle());
+    QPointer<TestForm> form(w);
+    QTest::mouseClick(w->CmdClose, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!form, 5000);
+    QVERIFY(!b.radioState().active);
+    QVERIFY(b.form->isEnabled());
 }
 
 void TestFormTest::pulledLineEndsInTheLinkError()
