@@ -221,6 +221,9 @@ void TuningMathTest::pointEstimatesTheTestValue_data()
     QTest::newRow("High with the test below High'") << open << 5 << 200 << QStringLiteral("150.00000") << 50;
     QTest::newRow("estimate above 255 stops at 255") << open << 1 << 255 << QStringLiteral("100.00000") << 255;
     QTest::newRow("estimate below 0 stops at 0") << open << 5 << 0 << QStringLiteral("400.00000") << 0;
+    // A band the plan lacks: Low, Low', Center and High' share one transmit
+    // frequency (0.1 MHz), so there is no line through two of them.
+    QTest::newRow("no plan row: points at one frequency") << open << 1 << 70 << QStringLiteral("000.00000") << 50;
 }
 
 void TuningMathTest::pointEstimatesTheTestValue()
@@ -232,7 +235,13 @@ void TuningMathTest::pointEstimatesTheTestValue()
     QFETCH(int, testValue);
     TunePoints p(ints(atOpen));
     p.values[static_cast<size_t>(page)] = value;
-    RecalcTunePoints(p, page, vhfPages(), TuningFrequencyValue(test));
+    std::vector<int64_t> pages = vhfPages();
+    if (QByteArray(QTest::currentDataTag()).startsWith("no plan row")) {
+        const TuningFrequencyPlan none(0xFF, 0xFF);
+        for (int i = 0; i < kTunePointCount; ++i)
+            pages[size_t(i + 1)] = none.point(i).tx;
+    }
+    RecalcTunePoints(p, page, pages, TuningFrequencyValue(test));
     QCOMPARE(p.values[0], testValue);
     QCOMPARE(p.values[static_cast<size_t>(page)], value);  // only the Test value moves
 }

@@ -315,6 +315,12 @@ void TuningWindowsTest::valueBoxTakesNoTextOfItsOwn()
     QVERIFY(!box->acceptDrops());
     QTest::qWait(50);
     QVERIFY(w.frames().isEmpty());
+    // Whatever else reached the box is read as its leading number within
+    // 0..255, shown so and sent so.
+    box->setText(QStringLiteral("300x"));
+    QCOMPARE(box->text(), QStringLiteral("255"));
+    QCOMPARE(w.page(0)->SldValue->value(), 255);
+    QCOMPARE(w.framesAfter(1), QStringList{QStringLiteral("1820FF")});
 }
 
 void TuningWindowsTest::testPageRefusesBeyondTheLimit()
