@@ -149,7 +149,8 @@ private Q_SLOTS:
     void arrowKeysStopAtTheEnds();
     void valueBoxTakesNoTextOfItsOwn();
     void testPageRefusesBeyondTheLimit();
-    void closeBoxWhileTransmittingSwitchesOffFirst();
+    void closingWays_data();
+    void closingWays();
     void nothingStartsWhileClosing();
     void measuredValuesShowAndOkKeepsTheLast();
     void portThatCannotBeOpened();
@@ -362,19 +363,49 @@ void TuningWindowsTest::testPageRefusesBeyondTheLimit()
     QCOMPARE(w.page(5)->LabTxFreq->text(), QStringLiteral("173.90000MHz"));
 }
 
-void TuningWindowsTest::closeBoxWhileTransmittingSwitchesOffFirst()
+void TuningWindowsTest::closingWays_data()
 {
-    TuningWindow w(2);
-    QTest::mouseClick(w.pages()->CmdPTT, Qt::LeftButton);
-    QTRY_VERIFY(w.radio.withRadio([](FakeRadio &r) { return r.testMode.transmitting; }));
-    QCOMPARE(w.pages()->PicPtt->pixmap().toImage().pixelColor(8, 8), QColor(Qt::red));
-    w.form->close();  // the title bar's close box
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("narrow");
+    QTest::addColumn<bool>("ptt");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("frames");
+    QStringList rfLowCancel;
+    for (const char *f : {"140D", "142000", "600D", "60208A", "630D", "632089", "610D", "612088", "640D", "642087",
+                          "620D", "622086", "620E"})
+        rfLowCancel << QLatin1String(f);
+    QTest::newRow("close box while transmitting: off first")
+        << 2 << false << true << "close box" << (QStringList{"080D", "080E"} + rfLowCancel);
+    QTest::newRow("Cancel button") << 2 << false << false << "Cancel" << rfLowCancel;
+    QTest::newRow("Escape, single value") << 9 << true << false << "Escape" << QStringList{"0D0D", "0D20A0"};
+    QTest::newRow("OK while transmitting, single value")
+        << 5 << true << true << "OK" << QStringList{"080D", "080E", "190E"};
+    QTest::newRow("close box, measured value") << 12 << false << false << "close box" << QStringList{"1C20AC", "1C0E"};
+}
+
+void TuningWindowsTest::closingWays()
+{
+    QFETCH(int, item);
+    QFETCH(bool, narrow);
+    QFETCH(bool, ptt);
+    QFETCH(QString, how);
+    QFETCH(QStringList, frames);
+    TuningWindow w(item, narrow);
+    if (ptt) {
+        QTest::mouseClick(w.pages()->CmdPTT, Qt::LeftButton);
+        QTRY_VERIFY(w.radio.withRadio([](FakeRadio &r) { return r.testMode.transmitting; }));
+        QCOMPARE(w.pages()->PicPtt->pixmap().toImage().pixelColor(8, 8), QColor(Qt::red));
+    }
+    if (how == QLatin1String("close box"))
+        w.form->close();
+    else if (how == QLatin1String("Escape"))
+        QTest::keyClick(w.form, Qt::Key_Escape);
+    else
+        QTest::mouseClick(how == QLatin1String("OK") ? w.form->cmdOK : w.form->cmdCancel, Qt::LeftButton);
     w.closeAndWait();
-    const QStringList frames = w.frames();
-    QCOMPARE(frames.mid(0, 3), (QStringList{"080D", "080E", "140D"}));
-    QCOMPARE(frames.size(), 2 + 13);
-    QCOMPARE(frames.last(), QStringLiteral("620E"));
+    QCOMPARE(w.frames(), frames);
     QVERIFY(!w.radio.withRadio([](FakeRadio &r) { return r.testMode.transmitting; }));
+    QVERIFY(!w.p.TestLinkAborted);
 }
 
 void TuningWindowsTest::nothingStartsWhileClosing()
