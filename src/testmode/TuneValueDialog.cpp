@@ -120,7 +120,9 @@ bool TuneValueDialog::hasTestPageLimits() const
 
 void TuneValueDialog::showPtt(bool transmitting)
 {
-    PicPtt->setPixmap(IndicatorPicture(transmitting ? IndicatorRed : IndicatorGreen));
+    const int bitmap = transmitting ? IndicatorRed : IndicatorGreen;
+    PicPtt->setPixmap(IndicatorPicture(bitmap));
+    PicPtt->setProperty("bitmap", bitmap);
 }
 
 void TuneValueDialog::showValue(int p, int v)
