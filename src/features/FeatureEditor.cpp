@@ -281,6 +281,12 @@ bool FeatureEditor::eventFilter(QObject *watched, QEvent *event)
     if (!field)
         return EditorWindow::eventFilter(watched, event);
     switch (event->type()) {
+    case QEvent::Wheel:
+        // A list that has not the focus keeps its entry when the wheel turns
+        // over it: a change there would be shown but never accepted.
+        if (qobject_cast<QComboBox *>(watched) && !static_cast<QWidget *>(watched)->hasFocus())
+            return true;
+        break;
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
         if (IsEnter(key) && (qobject_cast<QComboBox *>(watched) || qobject_cast<QCheckBox *>(watched))) {

@@ -141,6 +141,7 @@ private Q_SLOTS:
     void hiddenOrUnloadedStoresNothing_data();
     void hiddenOrUnloadedStoresNothing();
     void noContextMenu();
+    void wheelOverUnfocusedList();
 };
 
 void EntryFieldsTest::textArrivingAnyWay_data()
@@ -406,6 +407,19 @@ void EntryFieldsTest::noContextMenu()
         QVERIFY(!QApplication::activePopupWidget());
         QVERIFY(field->findChildren<QMenu *>().isEmpty());
     }
+}
+
+void EntryFieldsTest::wheelOverUnfocusedList()
+{
+    Session s;
+    ProbeEditor *e = s.open();
+    s.focusOn(e->tot->text());
+    const QPoint at = e->mic->rect().center();
+    QWheelEvent wheel(at, e->mic->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(e->mic, &wheel);
+    QCOMPARE(e->mic->currentIndex(), 0);
+    QCOMPARE(s.focus(), static_cast<QWidget *>(e->tot->text()));
 }
 
 QTEST_MAIN(EntryFieldsTest)
