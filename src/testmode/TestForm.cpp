@@ -81,12 +81,6 @@ TestForm::TestForm(Program &program)
     buildControls();
     ApplyTestFormLanguage();
 
-    // The session: its first frame leaves 5 ms from now.
-    session_.setView(this);
-    driver_ = new SessionDriver(session_, this, this);
-    connect(driver_, &SessionDriver::sessionFinished, this, &TestForm::closingDone);
-    driver_->start();
-
     showIndicator(PicPtt, IndicatorGreen);
     PicNarrow->hide();
     showIndicator(PicWide, IndicatorBlue);
@@ -97,6 +91,13 @@ TestForm::TestForm(Program &program)
 
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+
+    // The session, once the lists hold the test channel it starts on: its
+    // first frame leaves 5 ms from now.
+    session_.setView(this);
+    driver_ = new SessionDriver(session_, this, this);
+    connect(driver_, &SessionDriver::sessionFinished, this, &TestForm::closingDone);
+    driver_->start();
 }
 
 TestForm::~TestForm()
