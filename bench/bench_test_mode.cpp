@@ -26,72 +26,18 @@
 #include "shell/Settings.h"
 #include "support/FakeRadioPty.h"
 #include "testmode/TestForm.h"
+#include "PtyBench.h"
 
 using namespace vq;
 
 namespace {
 
-constexpr double kByteMs = 11.0 * 1000.0 / 9600.0;
+using vqbench::Bench;
+using vqbench::Figures;
+using vqbench::radioNowMs;
 
-qint64 radioNowMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-struct Figures {
-    double ms = 0;
-    double floor = 0;
-    bool done = false;
-};
-
-class Monitor {
-public:
-    Monitor()
-    {
-        timer_.setTimerType(Qt::PreciseTimer);
-        timer_.setInterval(1);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            longest_ = std::max(longest_, tick_.nsecsElapsed() / 1e6);
-            tick_.restart();
-        });
-    }
-    void start()
-    {
-        tick_.start();
-        timer_.start();
-    }
-    void stop() { timer_.stop(); }
-    double longest() const { return longest_; }
-
-private:
-    QTimer timer_;
-    QElapsedTimer tick_;
-    double longest_ = 0;
-};
-
-// Runs events until done() holds; false when limitMs passed first.
-bool until(const std::function<bool()> &done, int limitMs = 20000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < limitMs)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
-    return done();
-}
-
-// Line time of frames and their answers.
-double lineMs(int bytes) { return bytes * kByteMs; }
-
-void print(const char *name, const Figures &f)
-{
-    if (!f.done) {
-        std::printf("%-28s did not complete\n", name);
-        return;
-    }
-    std::printf("%-28s %10.1f %10.1f %7.3f\n", name, f.ms, f.floor, f.ms / f.floor);
-}
+// Line time of a number of bytes.
+double lineMs(int bytes) { return bytes * vqbench::kByteMs; }
 
 struct Run {
     Figures load, tune, close;
@@ -104,7 +50,12 @@ Run runOnce()
     vqtest::FakeRadioPty radio(true);
     vq::OpenSettings().setValue(QStringLiteral("Ports/COM1"), radio.devicePath());
     radio.withRadio([](vqtest::FakeRadio &r) { r.receive(QByteArrayLiteral("TUNING "), radioNowMs()); });
-    const auto heard = [&radio] { return int(radio.withRadio([](vqtest::FakeRadio &r) { return r.frames.size(); })); };
+    Bench bench(radio);
+    const auto heard = [&bench] { return bench.heard(); };
+    const auto until = [&bench](const std::function<bool()> &done, int limitMs = 20000) {
+        bench.until(done, limitMs);
+        return done();
+    };
 
     Program p;
     for (int n = 1; n <= 16; ++n)
@@ -118,11 +69,10 @@ Run runOnce()
         handedOverAt = clock.nsecsElapsed() / 1e6;
         form->setEnabled(true);  // as the dialog does once it has gone
     };
-    Monitor monitor;
 
     // Load: (5 ms) 10 01 -> 8, (1 ms) 06 -> 06, (1 ms) 11 01 -> 06.
     const int first = heard();
-    monitor.start();
+    bench.startMonitor();
     clock.start();
     const qint64 startedAt = radioNowMs();
     form = new TestForm(p);
@@ -163,8 +113,8 @@ Run runOnce()
     run.close.ms = clock.nsecsElapsed() / 1e6;
     run.close.floor = 1 + 1 + 1 + 80 + lineMs(2 + 1 + 2 + 1 + 1);
     run.close.done = run.close.done && !radio.withRadio([](vqtest::FakeRadio &r) { return r.testMode.active; });
-    monitor.stop();
-    run.stall = monitor.longest();
+    bench.stopMonitor();
+    run.stall = bench.longestStall();
     return run;
 }
 
@@ -216,9 +166,9 @@ int main(int argc, char **argv)
         out.ms = median(ms);
         return out;
     };
-    print("load sequence", pick(&Run::load));
-    print("tuning mode to hand-over", pick(&Run::tune));
-    print("closing with PTT on", pick(&Run::close));
+    vqbench::print("load sequence", pick(&Run::load));
+    vqbench::print("tuning mode to hand-over", pick(&Run::tune));
+    vqbench::print("closing with PTT on", pick(&Run::close));
     double worst = 0;
     std::vector<double> stalls;
     for (const Run &r : all) {

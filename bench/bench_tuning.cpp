@@ -28,77 +28,15 @@
 #include "testmode/TuneDialogBase.h"
 #include "testmode/TuningDialogOpener.h"
 #include "testmode/TunningForm2.h"
+#include "PtyBench.h"
 
 using namespace vq;
+using vqbench::Bench;
+using vqbench::Figures;
+using vqbench::lineMs;
+using vqbench::radioNowMs;
 
 namespace {
-
-constexpr double kByteMs = 11.0 * 1000.0 / 9600.0;
-
-qint64 radioNowMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-struct Figures {
-    double ms = 0;
-    double floor = 0;
-    bool done = false;
-};
-
-class Bench {
-public:
-    explicit Bench(vqtest::FakeRadioPty &radio) : radio_(radio)
-    {
-        monitor_.setTimerType(Qt::PreciseTimer);
-        monitor_.setInterval(1);
-        QObject::connect(&monitor_, &QTimer::timeout, [this] {
-            longest_ = std::max(longest_, tick_.nsecsElapsed() / 1e6);
-            tick_.restart();
-        });
-    }
-    // Stalls count from here to stopMonitor(); the longest over all such
-    // stretches is kept.
-    void startMonitor()
-    {
-        tick_.start();
-        monitor_.start();
-    }
-    void stopMonitor() { monitor_.stop(); }
-    double longestStall() const { return longest_; }
-
-    int heard() { return int(radio_.withRadio([](vqtest::FakeRadio &r) { return r.frames.size(); })); }
-    QList<QByteArray> framesSince(int first)
-    {
-        return radio_.withRadio([first](vqtest::FakeRadio &r) { return r.frames.mid(first); });
-    }
-
-    // Runs events until done() holds; the time it took, in ms.
-    double until(const std::function<bool()> &done, int limitMs = 20000)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < limitMs)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
-        return clock.nsecsElapsed() / 1e6;
-    }
-
-private:
-    vqtest::FakeRadioPty &radio_;
-    QTimer monitor_;
-    QElapsedTimer tick_;
-    double longest_ = 0;
-};
-
-double lineMs(const QList<QByteArray> &frames, const std::function<int(const QByteArray &)> &answer)
-{
-    double ms = 0;
-    for (const QByteArray &f : frames)
-        ms += (f.size() + answer(f)) * kByteMs;
-    return ms;
-}
 
 void prime(vqtest::FakeRadioPty &radio, uint8_t itemCode)
 {
@@ -106,15 +44,6 @@ void prime(vqtest::FakeRadioPty &radio, uint8_t itemCode)
         r.receive(QByteArrayLiteral("TUNING "), radioNowMs());
         r.receive(QByteArray().append(char(itemCode)).append(char(0x0D)), radioNowMs());
     });
-}
-
-void print(const char *name, const Figures &f)
-{
-    if (!f.done) {
-        std::printf("%-22s did not complete\n", name);
-        return;
-    }
-    std::printf("%-22s %10.1f %10.1f %7.3f\n", name, f.ms, f.floor, f.ms / f.floor);
 }
 
 bool runOnce(int run)
@@ -209,10 +138,10 @@ bool runOnce(int run)
     bench.until([&] { return measure.isNull(); });
 
     std::printf("run %d\n", run);
-    print("5 page selects", page);
-    print("50 value changes", changes);
-    print("Cancel chain, 6 pages", cancel);
-    print("10 measuring cycles", cycles);
+    vqbench::print("5 page selects", page);
+    vqbench::print("50 value changes", changes);
+    vqbench::print("Cancel chain, 6 pages", cancel);
+    vqbench::print("10 measuring cycles", cycles);
     std::printf("%-22s %10.2f\n", "longest stall ms", bench.longestStall());
     return page.done && changes.done && cancel.done && cycles.done;
 }

@@ -76,6 +76,21 @@ struct Bench {
     }
     TestForm *window() const { return qobject_cast<TestForm *>(p.testForm); }
 
+    // Ctrl+T against a radio whose test frequencies agree with the document:
+    // the entry hands over and the test-mode window has sent its first command.
+    TestForm *openThroughTheMenu()
+    {
+        radio.withRadio([this](FakeRadio &r) { r.memory = p.image.toByteArray(); });
+        form->show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            return nullptr;
+        QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
+        if (!QTest::qWaitFor([this] { return window() != nullptr; }, 5000) || !heard(5 + 32 + 3) || !idle())
+            return nullptr;
+        return window();
+    }
+
     QList<QByteArray> frames() { return radio.withRadio([](FakeRadio &r) { return r.frames; }); }
     FakeRadio::TestMode radioState() { return radio.withRadio([](FakeRadio &r) { return r.testMode; }); }
     // Waits until the radio has heard n frames in all.
@@ -126,6 +141,7 @@ private Q_SLOTS:
     void tuningNeedsAnItemAndTheDialogs();
     void handOverToATuningDialogAndBack();
     void pulledLineEndsInTheLinkError();
+    void portThatWillNotOpen();
     void printSwitchesTheTransmitterOff_data();
     void printSwitchesTheTransmitterOff();
     void testModeThroughTheMenu();
@@ -432,11 +448,13 @@ void TestFormTest::handOverToATuningDialogAndBack()
 
 void TestFormTest::pulledLineEndsInTheLinkError()
 {
+    // Through the menu: the line is pulled while the window is open; the
+    // next command ends in the link error, whose Cancel closes the window
+    // and enables the main window. No end frame goes.
     Bench b;
-    b.form->setEnabled(false);
-    TestForm *w = b.open();
-    QVERIFY(b.heard(3));
-    QVERIFY(b.idle());
+    TestForm *w = b.openThroughTheMenu();
+    QVERIFY(w);
+    QVERIFY(!b.form->isEnabled());
     QPointer<TestForm> alive(w);
     b.radio.dropLine();
     DialogAnswerer answers;
@@ -444,10 +462,34 @@ void TestFormTest::pulledLineEndsInTheLinkError()
     QTest::mouseClick(w->cmdWide, Qt::LeftButton);
     QVERIFY(answers.waitDone());
     QCOMPARE(answers.seen[0].text, QStringLiteral("please check all connections and communication port settings."));
+    QCOMPARE(answers.seen[0].title, QStringLiteral("Error"));
     QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
     QVERIFY(b.p.TestLinkAborted);
     QVERIFY(b.form->isEnabled());
     QVERIFY(!b.p.SessionActive);
+    QVERIFY(!b.frames().contains(hex("45")));
+}
+
+void TestFormTest::portThatWillNotOpen()
+{
+    // The window's port cannot be opened: the link error at once; Retry
+    // tries again, Cancel closes the window and enables the main window.
+    Bench b;
+    {
+        QSettings s = OpenSettings();
+        s.setValue(QStringLiteral("Ports/COM1"), QStringLiteral("/nonexistent/ttyVQ1"));
+    }
+    b.form->setEnabled(false);
+    DialogAnswerer answers;
+    answers.message(QMessageBox::Retry).message(QMessageBox::Cancel);
+    TestForm *w = b.open();
+    QVERIFY(w);
+    QPointer<TestForm> alive(w);
+    QVERIFY(answers.waitDone());
+    QCOMPARE(answers.seen.size(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
+    QVERIFY(b.form->isEnabled());
+    QVERIFY(b.frames().isEmpty());
 }
 
 void TestFormTest::printSwitchesTheTransmitterOff_data()
@@ -507,26 +549,17 @@ void TestFormTest::printSwitchesTheTransmitterOff()
 
 void TestFormTest::testModeThroughTheMenu()
 {
-    // Ctrl+T against a radio whose test frequencies agree with the document:
-    // the test-mode window takes over; PTT, Wide and Close leave the radio
-    // out of test mode with its transmitter off.
+    // Ctrl+T: the test-mode window takes over; PTT, Wide and Close leave the
+    // radio out of test mode with its transmitter off.
     Bench b;
-    b.radio.withRadio([&](FakeRadio &r) { r.memory = b.p.image.toByteArray(); });
-    b.form->show();
-    b.form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(b.form.get()));
-    QTest::keyClick(b.form.get(), Qt::Key_T, Qt::ControlModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(b.window(), 5000);
-    TestForm *w = b.window();
+    TestForm *w = b.openThroughTheMenu();
+    QVERIFY(w);
     QVERIFY(!b.form->isEnabled());
     QVERIFY(w->isVisible());
-    // The entry's frames, then the window's first command on the first
-    // default test channel.
-    QTRY_COMPARE_WITH_TIMEOUT(int(b.frames().size()), 5 + 32 + 3, 5000);
+    // The window's first command on the first default test channel.
     QCOMPARE(b.frames().mid(37), (QList<QByteArray>{hex("1001"), hex("06"), hex("1101")}));
     QCOMPARE(w->LabRxFreq->text(), QStringLiteral("155.05000MHz"));
     QCOMPARE(w->ComChannel->count(), 6);
-    QVERIFY(b.idle());
     QTest::mouseClick(w->CmdPTT, Qt::LeftButton);
     QTRY_VERIFY(b.radioState().transmitting);
     QVERIFY(b.idle());
