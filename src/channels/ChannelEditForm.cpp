@@ -614,8 +614,8 @@ static bool isDamagedFrequencyText(const QString &text)
 
 void ChannelEditForm::txtRxFreq_LostFocus()
 {
+    // The limits are taken as they stand: only the channel list sets them.
     if (!txtRxFreq->text().isEmpty() && !isDamagedFrequencyText(txtRxFreq->text())) {
-        SetFrequencyLimits(program_);
         const FrequencyEntry entry = NormalizeFrequencyEntry(this, program_, txtRxFreq->text(), kCautionTitle);
         EnableChannelEditor();
         txtRxFreq->setText(entry.text);
@@ -673,10 +673,8 @@ void ChannelEditForm::txtTxFreq_Change(const QString &text)
 
 void ChannelEditForm::txtTxFreq_LostFocus()
 {
-    if (!txtTxFreq->text().isEmpty() && !isDamagedFrequencyText(txtTxFreq->text())) {
-        SetFrequencyLimits(program_);
+    if (!txtTxFreq->text().isEmpty() && !isDamagedFrequencyText(txtTxFreq->text()))
         txtTxFreq->setText(NormalizeFrequencyEntry(this, program_, txtTxFreq->text(), kCautionTitle).text);
-    }
     CommitEditedChannel();
 }
 

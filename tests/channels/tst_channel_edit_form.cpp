@@ -139,6 +139,7 @@ private Q_SLOTS:
     void toneArrowKeys();
     void toneListOpenedIsNotLeft_data();
     void toneListOpenedIsNotLeft();
+    void outOfRange_data();
     void outOfRange();
     void channelNumber_data();
     void channelNumber();
@@ -741,22 +742,50 @@ void ChannelEditFormTest::toneListOpenedIsNotLeft()
     QCOMPARE(s.toneHex(2, decode), QStringLiteral("A8 28"));
 }
 
+void ChannelEditFormTest::outOfRange_data()
+{
+    QTest::addColumn<int>("modelCode");
+    QTest::addColumn<bool>("transmit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("warned");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("600 MHz") << 0xF8 << false << "600" << true << "550.00000";
+    // The editor takes the limits as they stand; only the grid sets them
+    // from the model. A document without a model (an opened file, a read,
+    // the memory map) keeps 100 to 550 MHz in the editor.
+    QTest::newRow("model 00, RX 200.0031") << 0x00 << false << "200.0031" << false << "200.00500";
+    QTest::newRow("model FF, TX 120") << 0xFF << true << "120" << false << "120.00000";
+}
+
 void ChannelEditFormTest::outOfRange()
 {
+    QFETCH(int, modelCode);
+    QFETCH(bool, transmit);
+    QFETCH(QString, typed);
+    QFETCH(bool, warned);
+    QFETCH(QString, shown);
     EditorSession s;
     s.loadSample();
+    s.program.image[addr::ModelCode] = uint8_t(modelCode);
     ChannelEditForm *e = s.open(2);
-    s.clickOn(e->txtRxFreq);
-    s.type(QStringLiteral("600"));
+    QLineEdit *field = transmit ? e->txtTxFreq : e->txtRxFreq;
+    s.clickOn(field);
+    field->selectAll();
+    s.type(typed);
     DialogAnswerer answerer;
-    answerer.message(QMessageBox::Ok);
+    answerer.message(QMessageBox::Ok);  // a warning, should it come
     s.key(Qt::Key_Tab);
-    QVERIFY(answerer.waitDone());
-    QCOMPARE(answerer.seen.size(), 1);
-    QCOMPARE(answerer.seen[0].title, QStringLiteral("Caution"));
-    QCOMPARE(answerer.seen[0].text, QStringLiteral("Frequency is out of range."));
-    QCOMPARE(e->txtRxFreq->text(), QStringLiteral("550.00000"));
-    QCOMPARE(recordHex(s.program, 2).left(11), QStringLiteral("00 00 00 55"));
+    if (warned)
+        QVERIFY(answerer.waitDone());
+    QCOMPARE(answerer.seen.size(), warned ? 1 : 0);
+    if (warned) {
+        QCOMPARE(answerer.seen[0].title, QStringLiteral("Caution"));
+        QCOMPARE(answerer.seen[0].text, QStringLiteral("Frequency is out of range."));
+    }
+    QCOMPARE(field->text(), shown);
+    QCOMPARE(s.cell(2, transmit ? 2 : 1), shown);
+    QCOMPARE(s.program.FreqUpperLimitMHz, 550);
+    QCOMPARE(s.program.FreqLowerLimitMHz, 100);
 }
 
 void ChannelEditFormTest::channelNumber_data()
