@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -441,6 +442,10 @@ void ChannelEditForm::showChannel(int n)
 {
     if (!list() || n != channel())
         return;
+    // Showing a channel only shows it: the handlers that its selections and
+    // ticks run store nothing (a stored value that a list cannot show stays
+    // as it is until the user picks, leaves the list or commits).
+    const QScopedValueRollback<bool> showing(showing_, true);
     if (cell(RxFreq).isEmpty()) {
         ClearChannelEditor();
         return;
@@ -546,6 +551,8 @@ void ChannelEditForm::ClearChannelEditor()
     if (clearing_)
         return;
     clearing_ = true;
+    // Blanking the fields only shows an empty channel; it stores nothing.
+    const QScopedValueRollback<bool> showing(showing_, true);
     txtRxFreq->setText(QString());
     setFieldEnabled(txtTxFreq, false);
     txtTxFreq->setText(QString());
@@ -727,6 +734,15 @@ void ChannelEditForm::toneField_Validate(QComboBox *field)
 
 void ChannelEditForm::runPickHandler(QComboBox *l)
 {
+    if (showing_) {
+        // Only what shows: the signal option lists follow the decode tone
+        // and the optional signalling.
+        if (l == ComDecode || l == ComSelSignal) {
+            rebuildSignalOptionLists();
+            SelectSignalOptions();
+        }
+        return;
+    }
     if (l == ComDecode) {
         rebuildSignalOptionLists();
         SelectSignalOptions();
@@ -881,18 +897,24 @@ void ChannelEditForm::writeFlagBit(int offset, uint8_t mask, bool on)
 
 void ChannelEditForm::ChkShift_Click()
 {
+    if (showing_)
+        return;
     writeFlagBit(rec::RfFlags, 0x40, ChkShift->isChecked());
     texts().ChBeatShift = ChkShift->isChecked();
 }
 
 void ChannelEditForm::ChkYaKuo_Click()
 {
+    if (showing_)
+        return;
     writeFlagBit(rec::SignalFlags, 0x01, ChkYaKuo->isChecked());
     texts().ChCompander = ChkYaKuo->isChecked();
 }
 
 void ChannelEditForm::ChkScanAdd_Click()
 {
+    if (showing_)
+        return;
     if (!rowHasFrequency())
         return;
     const bool on = ChkScanAdd->isChecked();

@@ -173,6 +173,7 @@ private:
 
     int pttListType_ = -1000;  // the PTT ID type the list was built for
     bool clearing_ = false;
+    bool showing_ = false;  // a channel is being shown: nothing is stored
     bool rxAcceptedByKey_ = false;  // the RX field was accepted before its focus moved
     bool closing_ = false;
 };

@@ -306,8 +306,12 @@ void ChannelEditFormTest::signalLists_data()
     QTest::addColumn<QStringList>("busy");
     QTest::addColumn<int>("spIndex");
     QTest::addColumn<int>("busyIndex");
-    QTest::addColumn<int>("stored");  // byte 12 afterwards
+    QTest::addColumn<int>("stored");  // byte 12 once the user has left both lists
     QTest::addColumn<bool>("chinese");
+    // How the channel comes to be shown: "" opened on its record; "decode
+    // none": its decode tone set to None in the grid while the editor shows
+    // it; "created": typed into the grid (150 MHz) before the editor opens.
+    QTest::addColumn<QString>("grid");
     const QStringList carrierOnly{"Carrier"};
     const QStringList carrierOpt{"Carrier", "Carrier + Opt.Sig.", "Carrier or Opt.Sig."};
     const QStringList toneOnly{"QT/DQT"};
@@ -316,25 +320,31 @@ void ChannelEditFormTest::signalLists_data()
     const QStringList busyOpt{"Off", "Carrier", "Option Signalling"};
     const QStringList busyTone{"Off", "Carrier", "QT/DQT"};
     const QStringList busy4{"Off", "Carrier", "QT/DQT", "Option Signalling"};
-    QTest::newRow("no tone, no signalling") << "FFFF" << 0x00 << carrierOnly << busy2 << 0 << 0 << 0x00 << false;
+    QTest::newRow("no tone, no signalling") << "FFFF" << 0x00 << carrierOnly << busy2 << 0 << 0 << 0x00 << false << "";
     QTest::newRow("no tone, no signalling, busy 10 falls back") << "FFFF" << 0x10 << carrierOnly << busy2 << 0 << 0
-                                                                << 0x00 << false;
-    QTest::newRow("no tone, DTMF") << "FFFF" << 0x52 << carrierOpt << busyOpt << 2 << 2 << 0x52 << false;
+                                                                << 0x00 << false << "";
+    QTest::newRow("no tone, DTMF") << "FFFF" << 0x52 << carrierOpt << busyOpt << 2 << 2 << 0x52 << false << "";
     QTest::newRow("no tone, DTMF, busy 11 falls back") << "FFFF" << 0x1A << carrierOpt << busyOpt << 0 << 0 << 0x02
-                                                       << false;
+                                                       << false << "";
     QTest::newRow("tone, no signalling, busy 11 falls back") << "9E02" << 0x18 << toneOnly << busyTone << 0 << 0
-                                                             << 0x00 << false;
-    QTest::newRow("tone, DTMF, SP 11 shows none") << "9E02" << 0x7A << toneOpt << busy4 << -1 << 3 << 0x7A << false;
-    QTest::newRow("tone, Quorlink") << "1328" << 0x2C << toneOpt << busy4 << 1 << 1 << 0x2C << false;
+                                                             << 0x00 << false << "";
+    QTest::newRow("tone, DTMF, SP 11 shows none") << "9E02" << 0x7A << toneOpt << busy4 << -1 << 3 << 0x7A << false << "";
+    QTest::newRow("tone, Quorlink") << "1328" << 0x2C << toneOpt << busy4 << 1 << 1 << 0x2C << false << "";
     QTest::newRow("zh: no tone, no signalling") << "FFFF" << 0x00 << QStringList{"载波"} << QStringList{"关", "载波"}
-                                                << 0 << 0 << 0x00 << true;
+                                                << 0 << 0 << 0x00 << true << "";
     QTest::newRow("zh: no tone, DTMF") << "FFFF" << 0x52 << QStringList{"载波", "载波+可选信令", "载波或可选信令"}
-                                       << QStringList{"关", "载波", "可选信令"} << 2 << 2 << 0x52 << true;
+                                       << QStringList{"关", "载波", "可选信令"} << 2 << 2 << 0x52 << true << "";
     QTest::newRow("zh: tone, no signalling") << "9E02" << 0x08 << QStringList{"QT/DQT"}
-                                             << QStringList{"关", "载波", "QT/DQT"} << 0 << 1 << 0x08 << true;
+                                             << QStringList{"关", "载波", "QT/DQT"} << 0 << 1 << 0x08 << true << "";
     QTest::newRow("zh: tone, Quorlink") << "1328" << 0x2C
                                         << QStringList{"QT/DQT", "QT/DQT+可选信令", "QT/DQT或可选信令"}
-                                        << QStringList{"关", "载波", "QT/DQT", "可选信令"} << 1 << 1 << 0x2C << true;
+                                        << QStringList{"关", "载波", "QT/DQT", "可选信令"} << 1 << 1 << 0x2C << true << "";
+    // Showing a channel stores nothing, also when the channel list makes the
+    // editor show it again: busy lockout QT/DQT stays 10 when the decode tone
+    // becomes None in the grid, as with the editor closed.
+    QTest::newRow("decode tone set to None in the grid") << "9E02" << 0x10 << carrierOnly << busy2 << 0 << 0 << 0x00
+                                                         << false << "decode none";
+    QTest::newRow("created in the grid") << "" << 0 << carrierOnly << busy2 << -1 << 0 << 0xE0 << false << "created";
 }
 
 void ChannelEditFormTest::signalLists()
@@ -347,18 +357,36 @@ void ChannelEditFormTest::signalLists()
     QFETCH(int, busyIndex);
     QFETCH(int, stored);
     QFETCH(bool, chinese);
+    QFETCH(QString, grid);
     EditorSession s(chinese);
-    putRecord(s.program.image, 7, "00006014FFFFFFFFFFFFFFFF008FB0F8");
-    s.program.image.setBytes(ChannelAddress(7) + rec::RxToneCode, QByteArray::fromHex(decodeTone.toLatin1()));
-    s.program.image[ChannelAddress(7) + rec::SignalFlags] = uint8_t(flags);
+    if (grid != QLatin1String("created")) {
+        putRecord(s.program.image, 7, "00006014FFFFFFFFFFFFFFFF008FB0F8");
+        s.program.image.setBytes(ChannelAddress(7) + rec::RxToneCode, QByteArray::fromHex(decodeTone.toLatin1()));
+        s.program.image[ChannelAddress(7) + rec::SignalFlags] = uint8_t(flags);
+    }
     s.list->LoadChannelGrid();
+    if (grid == QLatin1String("created")) {
+        s.goTo(7, 1);
+        s.type(QStringLiteral("150"));
+        s.key(Qt::Key_Return);
+        flags = s.byte(7, rec::SignalFlags);
+    }
     ChannelEditForm *e = s.open(7);
+    if (grid == QLatin1String("decode none")) {
+        s.goTo(7, 3);
+        s.key(Qt::Key_Return);
+        s.key(Qt::Key_Up);  // 67.0 to None
+        s.key(Qt::Key_Return);
+        QCOMPARE(s.cell(7, 3), QStringLiteral("None"));
+        QCOMPARE(e->ComDecode->currentText(), QStringLiteral("None"));
+    }
+    // Showing changed nothing.
+    QCOMPARE(int(s.byte(7, rec::SignalFlags)), flags);
     QCOMPARE(items(e->ComSPMute), sp);
     QCOMPARE(items(e->ComBusyLock), busy);
     QCOMPARE(e->ComSPMute->currentIndex(), spIndex);
     QCOMPARE(e->ComBusyLock->currentIndex(), busyIndex);
-    QCOMPARE(int(s.byte(7, rec::SignalFlags)), stored);
-    // Tabbing through the two lists changes nothing more.
+    // Leaving the two lists stores what they show.
     s.focusOn(e->ComSPMute);
     s.key(Qt::Key_Tab);
     s.key(Qt::Key_Tab);
