@@ -730,12 +730,19 @@ void ChannelFormTest::listPicksStoreBits()
     // A click on the arrow opens the list, which takes the focus.
     QTest::mouseClick(combo, Qt::LeftButton, Qt::NoModifier, QPoint(combo->width() - 4, combo->height() / 2));
     QTRY_VERIFY(view->isVisible());
-    QTest::qWait(QApplication::doubleClickInterval() + 50);  // the list ignores the release that opened it
     const QModelIndex index = view->model()->index(combo->findText(pick), 0);
     QVERIFY(index.isValid());
     const QPoint at = view->visualRect(index).center();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
-    QTRY_VERIFY(!view->isVisible());
+    // For a moment after the click that opened it, the list takes no click
+    // (a double click's second half is no pick): the item is clicked until
+    // the list has taken the click and closed, however long that moment
+    // lasts on a busy machine.
+    const auto clickItem = [&] {
+        if (view->isVisible())
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        return !view->isVisible();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(clickItem(), 30000);
     QCOMPARE(s.cell(row, column), pick);
     QCOMPARE(int(s.program.image[address]), byte);
     s.key(Qt::Key_Return);
