@@ -81,8 +81,16 @@ bool runOnce(int run)
     page.done = true;
     for (int k = 1; k <= 5; ++k) {
         const int before = bench.heard();
+        const qint64 startedAt = radioNowMs();
         session.selectPage(k);
         bench.until([&] { return bench.heard() == before + 3 && !form->driver().serialLink().isOpen(); });
+        if (qEnvironmentVariableIsSet("BENCH_DEBUG")) {
+            const auto times = radio.withRadio([before](vqtest::FakeRadio &r) { return r.frameTimes.mid(before); });
+            std::printf("  select %d: frames heard at", k);
+            for (qint64 t : times)
+                std::printf(" +%lld", (long long)(t - startedAt));
+            std::printf(", done at +%lld ms\n", (long long)(radioNowMs() - startedAt));
+        }
         page.done = page.done && !form->driver().serialLink().isOpen();
     }
     page.ms = pageClock.nsecsElapsed() / 1e6;

@@ -117,6 +117,11 @@ void TuneSession::begin(Command command, int firstTickMs)
     ++generation_;
     TuneCommand = command;
     program_.LinkStep = 1;
+    // A port closed after a page select opens again now rather than at the
+    // first tick, so that opening it does not hold the frame back; a port
+    // that fails is reported by the tick.
+    if (portReady_ && !host_->isPortOpen())
+        host_->openPort();
     kick(firstTickMs);
 }
 
