@@ -69,6 +69,8 @@ bool runOnce(int run)
     QPointer<TuneDialogBase> form = ShowTuningDialog(p, TuningDialog::TunningForm1);
     TuneSession &session = form->session();
     bench.until([&] { return form->driver().serialLink().isOpen(); });
+    // The window is painted before anything is timed.
+    bench.until([] { return false; }, 150);
     const auto oneByte = [](const QByteArray &) { return 1; };
 
     // Five page selects, one after the other: each 3 ms, c 0D, 3 ms, 07
@@ -132,6 +134,7 @@ bool runOnce(int run)
     p.SelectedTuneItem = 13;
     QPointer<TuneDialogBase> measure = ShowTuningDialog(p, TuningDialog::TunningForm2);
     bench.until([&] { return measure->driver().serialLink().isOpen(); });
+    bench.until([] { return false; }, 150);
     auto *form2 = qobject_cast<TunningForm2 *>(measure.data());
     Figures cycles;
     first = bench.heard();
