@@ -61,11 +61,17 @@ struct Tune {
         radio.receive(QByteArrayLiteral("TUNING "), 0);
         radio.receive(ItemEntryFrame(TuningItemAt(item)), 0);
         radio.frames.clear();
+        rebuild();
+    }
+    // The session as the dialog makes it when it loads.
+    void rebuild()
+    {
         const TuningFrequencyPlan plan(0xF8, 0x01);
         std::vector<int64_t> tx{0};
         for (int i = 0; i < kTunePointCount; ++i)
-            if (dialog == TuningDialog::TunningForm1 || i % 2 == 0)
+            if (setup.dialog == TuningDialog::TunningForm1 || i % 2 == 0)
                 tx.push_back(plan.point(i).tx);
+        link.reset();
         session = std::make_unique<TuneSession>(p, setup, TuneValuesAtLoad(p, setup), tx, 15000000);
         link = std::make_unique<VirtualLink>(*session, radio);
         session->setView(&view);
@@ -135,6 +141,7 @@ class TuningSessionTest : public QObject {
 private Q_SLOTS:
     void chains_data();
     void chains();
+    void rssiOfADocumentNeverRead();
     void linkErrors_data();
     void linkErrors();
     void refusedSwitchOffBeforeAPageSelect();
@@ -224,6 +231,19 @@ void TuningSessionTest::chains()
     QVERIFY(t.link->prompts.isEmpty());
     QVERIFY(!t.p.TestLinkAborted);
     QVERIFY(!t.radio.testMode.transmitting);
+}
+
+void TuningSessionTest::rssiOfADocumentNeverRead()
+{
+    // RSSI is not in the radio's tuning data: a document never read from a
+    // radio holds FF there, and OK keeps that value.
+    Tune t(TuningDialog::TunningForm2, 15);
+    t.p.image[0x1B2] = 0xFF;
+    t.rebuild();
+    QCOMPARE(t.session->points().values[0], 255);
+    t.run(QStringLiteral("ok@0"));
+    QCOMPARE(t.frames(), QStringLiteral("2220FF 220E"));
+    QCOMPARE(t.radio.testMode.kept, 0x22);
 }
 
 void TuningSessionTest::linkErrors_data()
