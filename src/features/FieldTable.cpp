@@ -228,7 +228,13 @@ std::optional<uint8_t> AcceptListIndex(const ListFieldRow &row, int index)
 
 bool LoadCheck(const CheckFieldRow &row, const RadioImage &image)
 {
-    return image.at(row.address) != 0;
+    const uint8_t stored = image.at(row.address);
+    return row.checked ? row.checked(stored) : stored != 0;
+}
+
+bool CheckedUnlessZeroOrErased(uint8_t stored)
+{
+    return stored != 0 && stored != kErased;
 }
 
 void StoreCheck(const CheckFieldRow &row, RadioImage &image, bool checked)

@@ -199,10 +199,16 @@ struct CheckFieldRow {
     int captionId = 0;
     int helpContext = 0;
     int address = 0;
+    // Whether a stored byte shows checked (null: every byte but 0).
+    bool (*checked)(uint8_t stored) = nullptr;
 };
 
-// Checked when the stored byte is not 0 (0xFF shows checked).
+// By the row's rule; without one, checked when the stored byte is not 0
+// (0xFF shows checked).
 bool LoadCheck(const CheckFieldRow &row, const RadioImage &image);
+// A rule of rows whose erased byte shows unchecked: 0 and 0xFF unchecked,
+// every other byte checked.
+bool CheckedUnlessZeroOrErased(uint8_t stored);
 // 1 checked, 0 unchecked.
 void StoreCheck(const CheckFieldRow &row, RadioImage &image, bool checked);
 

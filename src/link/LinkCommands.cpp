@@ -10,6 +10,7 @@
 #include "link/SessionDriver.h"
 #include "link/WriteChecks.h"
 #include "platform/MessageBox.h"
+#include "shell/Document.h"
 #include "shell/EditorWindow.h"
 #include "shell/MDIForm1.h"
 #include "shell/Program.h"
@@ -48,6 +49,9 @@ void MnuProgramWrite_Click(MDIForm1 &mainForm)
     Program &p = mainForm.program();
     if (p.SessionActive)
         return;
+    // The own fleet and ID are judged by what the image holds now, however
+    // it got there (an editor, the memory map, Open, a read).
+    p.QuorlinkOwnIDInvalid = QuorlinkOwnIDMissing(p.image);
     const WriteRefusal refusal = CheckWriteAllowed(p);
     if (refusal != WriteRefusal::None) {
         ShowMessage(&mainForm, WriteRefusalText(refusal, p.UseChinese), p.pick("错误", "Error"), MsgIcon::Error);

@@ -50,13 +50,21 @@ QString BuildMainCaption(const Program &program)
     return caption;
 }
 
+bool QuorlinkOwnIDMissing(const RadioImage &img)
+{
+    if (img.at(addr::PTTIDType) != 1)
+        return false;
+    const uint8_t fleet = img.at(addr::QuorlinkOwnFleet);
+    const uint8_t idLow = img.at(addr::QuorlinkOwnIDLow);
+    const uint8_t idHigh = img.at(addr::QuorlinkOwnIDHigh);
+    const bool fleetMissing = fleet == 0x00 || fleet == kErased;
+    const bool idMissing = idHigh == kErased || (idLow == 0x00 && idHigh == 0x00);
+    return fleetMissing || idMissing;
+}
+
 bool OpenClearsQuorlinkOwnIDInvalid(const Program &program)
 {
-    const RadioImage &img = program.image;
-    const bool ownIdIncomplete = img[addr::QuorlinkOwnFleet] == 0x00 ||
-                                 img[addr::QuorlinkOwnFleet] == 0xFF ||
-                                 img[addr::QuorlinkOwnIDHigh] == 0xFF;
-    return !(img[addr::PTTIDType] == 1 && ownIdIncomplete);
+    return !QuorlinkOwnIDMissing(program.image);
 }
 
 }  // namespace vq

@@ -20,6 +20,7 @@ constexpr int ChannelRecords = 0x010;
 constexpr int PTTIDType = 0x133;
 constexpr int ScanPriorityChannel = 0x161;
 constexpr int QuorlinkOwnFleet = 0x170;
+constexpr int QuorlinkOwnIDLow = 0x171;
 constexpr int QuorlinkOwnIDHigh = 0x172;
 constexpr int ScanAddBits = 0x17E;
 constexpr int TuningBlock = 0x180;

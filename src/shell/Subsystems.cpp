@@ -11,6 +11,7 @@
 #include "shell/ModelTypeForm.h"
 #include "shell/TreeViewForm.h"
 #include "shell/Program.h"
+#include "signalling/SignallingEditorCommands.h"
 #include "testmode/TestModeCommands.h"
 #include "testmode/TuningDialogOpener.h"
 
@@ -43,6 +44,9 @@ void InstallSubsystems(MDIForm1 &mainForm)
 
     // Feature and scan editors (slots 1, 2, 3 and 7).
     InstallFeatureEditors(mainForm);
+
+    // Signalling editors: DTMF (slot 4) and Quorlink (slot 5).
+    InstallSignallingEditors(mainForm);
 
     // Printing: File > Print and toolbar button 5.
     InstallPrinting(mainForm);

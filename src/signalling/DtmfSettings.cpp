@@ -1,5 +1,6 @@
 #include "signalling/DtmfSettings.h"
 
+#include "features/FieldTable.h"
 #include "shell/RadioImage.h"
 
 namespace vq {
@@ -65,6 +66,21 @@ QString StunCodeText(const RadioImage &image)
     return QString::fromLatin1(bytes);
 }
 
+bool IsIDCodeAccepted(const QString &text)
+{
+    return text.size() >= 3;
+}
+
+bool IsStunCodeAccepted(const QString &text)
+{
+    return text.isEmpty() || text.size() >= 3;
+}
+
+void StoreDtmfCode(RadioImage &image, int address, const QString &text)
+{
+    StoreSingleByteText(image, address, dtmf::kCodeLength, text);
+}
+
 int AutodialEntryAddress(int k)
 {
     return dtmf::AutodialMemory + dtmf::kAutodialEntrySize * (k - 1);
@@ -82,6 +98,22 @@ QString AutodialEntryText(const RadioImage &image, int k)
     QByteArray bytes = image.bytes(AutodialEntryAddress(k), dtmf::kAutodialEntrySize);
     bytes.replace(" ", "");
     return QString::fromLatin1(bytes);
+}
+
+void StoreAutodialEntry(RadioImage &image, int k, const QString &text)
+{
+    QByteArray bytes;
+    for (QChar c : text) {
+        if (bytes.size() == dtmf::kAutodialEntrySize)
+            break;
+        if (c.unicode() < kErased)
+            bytes.append(char(c.unicode()));
+    }
+    if (bytes.isEmpty())
+        bytes.fill(char(kErased), dtmf::kAutodialEntrySize);
+    else
+        bytes = bytes.leftJustified(dtmf::kAutodialEntrySize, ' ');
+    image.setBytes(AutodialEntryAddress(k), bytes);
 }
 
 }  // namespace vq

@@ -55,6 +55,14 @@ QString DtmfIDCodeText(const RadioImage &image);
 // each as its character.
 QString StunCodeText(const RadioImage &image);
 
+// The code fields refuse a too short code: the ID code needs 3 characters or
+// more, the stun code none (no stun code) or 3 or more.
+bool IsIDCodeAccepted(const QString &text);
+bool IsStunCodeAccepted(const QString &text);
+// A code into its ten bytes at 0x120 or 0x1F0: one byte per character from
+// the first on, 0xFF in the rest; never more than ten bytes.
+void StoreDtmfCode(RadioImage &image, int address, const QString &text);
+
 // Autodial entry k (1 to 8).
 int AutodialEntryAddress(int k);
 // An entry whose first byte is 0xFF is empty.
@@ -62,5 +70,9 @@ bool IsAutodialEntryEmpty(const RadioImage &image, int k);
 // The entry's 16 bytes as characters with every blank left out; empty for an
 // empty entry.
 QString AutodialEntryText(const RadioImage &image, int k);
+// Stores autodial entry k from a text: empty writes 16 bytes 0xFF; otherwise
+// the text's characters (its first 16 with a byte of their own) padded with
+// blanks to 16 bytes.
+void StoreAutodialEntry(RadioImage &image, int k, const QString &text);
 
 }  // namespace vq

@@ -43,4 +43,22 @@ QString FleetListIDText(const RadioImage &image, int k, const QString &allText);
 // The All text, string 1184 ("全部" / "All").
 constexpr int kAllTextId = 1184;
 
+// The fleet list's rule for a text in one cell of entry k: the entry is
+// either empty (FF FF FF) or holds both parts, each a number or All.
+//   - empty: the entry is emptied, and so is the row's other cell;
+//   - a number read as 0 (also "A" and the All text): All (stored 0);
+//   - otherwise the fleet held to 100-349 (stored fleet - 99), the ID to
+//     1000-4999 (stored ID - 999, low byte first); a number too large to
+//     read counts as above the range;
+//   - an empty other cell becomes All, and so does its part of the entry.
+// The bytes 0x1CC-0x1CF and 0x1DC-0x1EF between and after the entries are
+// never written.
+struct FleetListCells {
+    QString text;   // the cell's normalised text
+    QString other;  // the row's other cell
+    bool operator==(const FleetListCells &) const = default;
+};
+FleetListCells ApplyFleetListText(RadioImage &image, int k, bool idColumn, const QString &text,
+                                  const QString &otherCell, const QString &allText);
+
 }  // namespace vq
