@@ -86,6 +86,10 @@ protected:
     // while disabled.
     static void setFieldEnabled(QWidget *field, bool enabled);
 
+    // Whether the focus move to this control was just refused by the field
+    // being left (the focus went back to the field).
+    bool focusRefusedTo(const QWidget *target) const { return refused_ && refused_ == target; }
+
     // A message of a field's acceptance; while the focus is moving it shows
     // once the move is over.
     void showMessage(const QString &text, const QString &title, MsgIcon icon);

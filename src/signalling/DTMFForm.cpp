@@ -64,6 +64,9 @@ void DTMFForm::buildControls()
     pageAutodial = AddTabPage(SSTab1, "pageAutodial");
     setHelpContext(SSTab1, dtmf::kHelpWindow);
     setHelpContext(SSTab1->tabBar(), dtmf::kHelpWindow);
+    // A click on the strip takes the focus, so that the field left is
+    // accepted (or refuses) before another tab comes to the front.
+    SSTab1->tabBar()->setFocusPolicy(Qt::StrongFocus);
     SSTab1->tabBar()->installEventFilter(this);
 
     buildEncodeTab();
@@ -71,10 +74,10 @@ void DTMFForm::buildControls()
     buildAutodialTab();
     addButtons(QRect(1800, 5250, 1114, 370), QRect(3081, 5250, 1114, 370), dtmf::kHelpWindow);
 
-    const QWidget *order[] = {txtDTMFSpeed, txtFstDigitTime, txtFstDigitDelay, txtTone,     txtDCodeAssign,
+    const QWidget *order[] = {SSTab1->tabBar(), txtDTMFSpeed, txtFstDigitTime, txtFstDigitDelay, txtTone,     txtDCodeAssign,
                               chkDTMFSideTone, txtIDCode,    cboGroupCode,    txtAutoResetTimer, cboCallAlert,
                               cboTranspond, chkClear,        txtStunCode,     cboStunType, msgAutodial,
-                              txtAutodial,  cmdClose,        cmdHelp,         SSTab1->tabBar()};
+                              txtAutodial,  cmdClose,        cmdHelp};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(const_cast<QWidget *>(order[i]), const_cast<QWidget *>(order[i + 1]));
 }
@@ -271,6 +274,9 @@ void DTMFForm::refuseCode(EntryField *box, const QString &oldText, int address)
         showMessage(program_.pick("无效数据。", "Invalid Data."), program_.pick("错误", "Error"), MsgIcon::Error);
     box->setText(oldText);
     box->selectAll();
+    // Once more after the focus change that is under way: leaving the box
+    // clears its selection after this runs.
+    QTimer::singleShot(0, box, &QLineEdit::selectAll);
     StoreDtmfCode(program_.image, address, oldText);
 }
 
@@ -327,7 +333,7 @@ bool DTMFForm::eventFilter(QObject *watched, QEvent *event)
     if (watched == SSTab1->tabBar() && event->type() == QEvent::MouseButtonPress) {
         // A tab is chosen only once the field being left is accepted: a code
         // refused there keeps its tab in front.
-        if (!acceptFocusedField())
+        if (focusRefusedTo(SSTab1->tabBar()) || !acceptFocusedField())
             return true;
     }
     return FeatureEditor::eventFilter(watched, event);

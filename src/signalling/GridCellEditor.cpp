@@ -99,6 +99,12 @@ bool GridCellEditor::editorKeyPress(QKeyEvent *event)
         close();
         return true;
     }
+    // A digit key with Shift types its symbol whichever way it is reported;
+    // the editor's typing rule decides whether it is taken.
+    if (const QChar shifted = ShiftedDigitCharacter(event); !shifted.isNull()) {
+        editor_->insertFiltered(QString(shifted), true);
+        return true;
+    }
     return false;
 }
 

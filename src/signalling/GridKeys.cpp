@@ -51,22 +51,27 @@ int DigitKeyOf(const QKeyEvent *event)
     return DigitOfShiftedSymbol(key);
 }
 
+QChar ShiftedDigitCharacter(const QKeyEvent *event)
+{
+    if ((event->modifiers() & kModifierKeys) != Qt::ShiftModifier || (event->modifiers() & Qt::KeypadModifier))
+        return QChar();
+    const int digit = DigitKeyOf(event);
+    return digit < 0 ? QChar() : QLatin1Char(")!@#$%^&*("[digit]);
+}
+
 GridKey AutodialGridKey(const QKeyEvent *event)
 {
     const int key = event->key();
     if (key >= Qt::Key_A && key <= Qt::Key_D)
         return {GridKey::Type, QLatin1Char(char('A' + (key - Qt::Key_A)))};
+    if (const QChar shifted = ShiftedDigitCharacter(event); !shifted.isNull()) {
+        if (shifted == QLatin1Char('#') || shifted == QLatin1Char('*'))
+            return {GridKey::Type, shifted};
+        return {GridKey::Swallow, QChar()};
+    }
     const int digit = DigitKeyOf(event);
     if (digit < 0)
         return {};
-    const bool keypad = event->modifiers() & Qt::KeypadModifier;
-    if (!keypad && (event->modifiers() & kModifierKeys) == Qt::ShiftModifier) {
-        if (digit == 3)
-            return {GridKey::Type, QLatin1Char('#')};
-        if (digit == 8)
-            return {GridKey::Type, QLatin1Char('*')};
-        return {GridKey::Swallow, QChar()};
-    }
     return {GridKey::Type, QLatin1Char(char('0' + digit))};
 }
 

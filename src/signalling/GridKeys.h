@@ -14,6 +14,12 @@ namespace vq {
 // for any other key.
 int DigitKeyOf(const QKeyEvent *event);
 
+// The character the common layout gives a digit key of the main keyboard
+// pressed with Shift alone (")!@#$%^&*(" for 0 to 9, so "#" for the key 3),
+// whatever the event reports; null for any other key. The cell editors type
+// it, so that both forms of Shift+3 type "#".
+QChar ShiftedDigitCharacter(const QKeyEvent *event);
+
 // What a key on a grid does to its cell editor.
 struct GridKey {
     enum Action { Pass, Swallow, Type } action = Pass;

@@ -62,6 +62,8 @@ void QuorlinkForm::buildControls()
     pageFleetList = AddTabPage(SSTab1, "pageFleetList");
     setHelpContext(SSTab1, quorlink::kHelpWindow);
     setHelpContext(SSTab1->tabBar(), quorlink::kHelpWindow);
+    // A click on the strip takes the focus: the field left is accepted.
+    SSTab1->tabBar()->setFocusPolicy(Qt::StrongFocus);
     SSTab1->tabBar()->installEventFilter(this);
 
     QWidget *page = pageQuorlink;
@@ -96,8 +98,9 @@ void QuorlinkForm::buildControls()
     buildFleetListTab();
     addButtons(QRect(2650, 4350, 1100, 370), QRect(3900, 4350, 1100, 370), quorlink::kHelpWindow);
 
-    const QWidget *order[] = {txtFleet,     txtID,        cboBaudRate, txtDelayTime, txtMsgModeTimer, chkSideTone,
-                              msgFleetList, txtFleetList, cmdClose,    cmdHelp,      SSTab1->tabBar()};
+    // The tab strip comes last, after Help, and so first.
+    const QWidget *order[] = {SSTab1->tabBar(), txtFleet,     txtID,    cboBaudRate, txtDelayTime, txtMsgModeTimer,
+                              chkSideTone,      msgFleetList, txtFleetList, cmdClose, cmdHelp};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(const_cast<QWidget *>(order[i]), const_cast<QWidget *>(order[i + 1]));
 }

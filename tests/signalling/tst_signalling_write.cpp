@@ -1,0 +1,122 @@
+// The signalling windows and the Write command together: a Quorlink setup
+// without its own fleet and ID is refused however the flags were left, a
+// complete one reaches the transfer dialog, and File > New leaves a DTMF
+// document writable without the field that was being typed.
+
+#include <QtTest>
+
+#include "channels/ChannelEditForm.h"
+#include "link/ConnectForm.h"
+#include "shell/DefaultImage.h"
+#include "signalling/DTMFForm.h"
+#include "signalling/QuorlinkForm.h"
+#include "SignallingSession.h"
+
+using namespace vq;
+using vqtest::DialogAnswerer;
+
+namespace {
+
+const QString kOwnRefusal =
+    QStringLiteral("The following setting is incorrect.\r\n\r\n\"Fleet(Own)\"\r\n\"ID(Own)\"");
+
+struct Session : vqtest::SignallingSession {
+    explicit Session() : SignallingSession(false, 1) {}  // PTT ID type Quorlink
+
+    // Program > Write: the refusal's text, or the transfer dialog's class
+    // after Cancel in it.
+    QString write()
+    {
+        DialogAnswerer answers;
+        answers.act([](QWidget *d) {
+            if (auto *box = qobject_cast<QMessageBox *>(d))
+                box->button(QMessageBox::Ok)->click();
+            else if (auto *dialog = qobject_cast<ConnectForm *>(d))
+                dialog->cmdCancel->click();
+        });
+        form->MnuProgramWrite->trigger();
+        if (!answers.waitDone())
+            return QStringLiteral("no dialog");
+        QElapsedTimer waited;
+        waited.start();
+        while (QApplication::activeModalWidget() && waited.elapsed() < 5000)
+            QTest::qWait(10);
+        form->activateWindow();
+        (void)QTest::qWaitForWindowActive(form.get());
+        return answers.seen.value(0).className == QLatin1String("QMessageBox") ? answers.seen[0].text
+                                                                                : answers.seen.value(0).className;
+    }
+};
+
+}  // namespace
+
+class SignallingWriteTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void ownFleetAndIDAtWrite_data();
+    void ownFleetAndIDAtWrite();
+    void channelEditorDoesNotLiftTheRefusal();
+    void newLeavesADtmfDocumentWritable();
+};
+
+void SignallingWriteTest::ownFleetAndIDAtWrite_data()
+{
+    QTest::addColumn<QString>("keys");  // into the own fleet; "^" Up
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("defaults") << "" << kOwnRefusal;
+    QTest::newRow("a fleet alone") << "150" << kOwnRefusal;
+    QTest::newRow("both, by the Up key") << "^" << "vq::ConnectForm";
+}
+
+void SignallingWriteTest::ownFleetAndIDAtWrite()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, outcome);
+    Session s;
+    QuorlinkForm *w = s.open<QuorlinkForm>(SlotQuorlink);
+    s.focusOn(w->txtFleet);
+    for (QChar c : keys) {
+        if (c == QLatin1Char('^'))
+            s.key(Qt::Key_Up);
+        else
+            s.type(QString(c));
+    }
+    s.leave();  // accepting a fleet clears the flag: Write looks at the image
+    QVERIFY(!s.program.QuorlinkOwnIDInvalid || keys.isEmpty());
+    QCOMPARE(s.write(), outcome);
+}
+
+void SignallingWriteTest::channelEditorDoesNotLiftTheRefusal()
+{
+    Session s;
+    s.loadSample();
+    ChannelEditForm *editor = s.openChannelEditor(2);
+    QVERIFY(editor);
+    s.focusOn(editor->ComPTTID);  // builds the Quorlink list, clearing the flag
+    QVERIFY(!s.program.QuorlinkOwnIDInvalid);
+    QCOMPARE(s.write(), kOwnRefusal);
+}
+
+void SignallingWriteTest::newLeavesADtmfDocumentWritable()
+{
+    Session s;
+    s.program.image[addr::PTTIDType] = 0;
+    DTMFForm *w = s.open<DTMFForm>(SlotDTMF);
+    w->SSTab1->setCurrentIndex(1);
+    s.focusOn(w->txtIDCode);
+    s.type(QStringLiteral("12"));  // refused if it were accepted
+    DialogAnswerer answers;
+    answers.message(QMessageBox::Ok);  // "All data will be cleared."
+    s.form->MnuFileNew->trigger();
+    QVERIFY(answers.waitDone());
+    QTRY_VERIFY(!s.form->editorWindow(SlotDTMF));
+    QCOMPARE(answers.seen.size(), 1);  // no "Invalid Data."
+    s.reactivate();
+    RadioImage fresh = s.program.image;
+    InitAllFrameData(fresh);
+    QCOMPARE(s.program.image, fresh);
+    QCOMPARE(s.write(), QStringLiteral("vq::ConnectForm"));
+}
+
+QTEST_MAIN(SignallingWriteTest)
+#include "tst_signalling_write.moc"
