@@ -6,6 +6,8 @@
 #include <QtTest>
 
 #include <QTabBar>
+
+#include "platform/HelpViewer.h"
 #include <QToolButton>
 
 #include "signalling/GridCellEditor.h"
@@ -42,6 +44,8 @@ private Q_SLOTS:
     void newDocument_data();
     void newDocument();
     void helpContexts();
+    void helpPages_data();
+    void helpPages();
     void ownFleetAndIDPair_data();
     void ownFleetAndIDPair();
     void settingsByKeys_data();
@@ -93,6 +97,37 @@ void QuorlinkFormTest::newDocument()
     QCOMPARE(s.focus(), static_cast<QWidget *>(w->txtFleet));
     QCOMPARE(s.form->editorSubWindow(SlotQuorlink)->size(), QSize(450, 355));
     QCOMPARE(s.program.image, before);
+}
+
+void QuorlinkFormTest::helpPages_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("English") << false << QString::fromUtf8("Quorlink");
+    QTest::newRow("Chinese") << true << QString::fromUtf8("Quorlink(群组数传)");
+}
+
+void QuorlinkFormTest::helpPages()
+{
+    // The Help button and F1 in a field open the window's page of the
+    // language.
+    QFETCH(bool, chinese);
+    QFETCH(QString, heading);
+    Session s(chinese);
+    QuorlinkForm *w = s.open();
+    const QString page = QStringLiteral(":/help/VQ-731_%1/html/quorlink.htm").arg(chinese ? "c" : "e");
+    w->cmdHelp->click();
+    QCOMPARE(HelpViewer::instance()->currentPage(), page);
+    QVERIFY(HelpViewer::instance()->toPlainText().startsWith(heading));
+    HelpViewer::instance()->close();
+    s.reactivate();
+    if (!w->txtID->isVisible())
+        w->SSTab1->setCurrentIndex(1);
+    s.focusOn(w->txtID);
+    s.key(Qt::Key_F1);
+    QCOMPARE(HelpViewer::instance()->currentPage(), page);
+    QVERIFY(HelpViewer::instance()->isVisible());
+    HelpViewer::instance()->close();
 }
 
 void QuorlinkFormTest::helpContexts()
