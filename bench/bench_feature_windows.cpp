@@ -1,5 +1,5 @@
-// Opening the feature and scan editors: from the Edit-menu command to the
-// window painted (offscreen), for each of the four windows, with the channel
+// Opening the feature, scan and signalling editors: from the Edit-menu
+// command to the window painted (offscreen), for each of the six windows, with the channel
 // list and the channel editor open so that the PTT ID and scan windows reach
 // into them as they do in use. Prints the first opening and the median of
 // the following ones.
@@ -61,6 +61,10 @@ int main(int argc, char *argv[])
         program.image.setBytes(16 * c, QByteArray::fromHex("00255114002551149E0213283BCFB1FB"));
     program.image[0x160] = 1;  // scan priority Fixed
     program.image[0x161] = 2;
+    for (int k = 0; k < 8; ++k) {  // full autodial memories and fleet list
+        program.image.setBytes(0x200 + 16 * k, QByteArray("0123456789ABCD*#"));
+        program.image.setBytes(k < 4 ? 0x1C0 + 3 * k : 0x1D0 + 3 * (k - 4), QByteArray::fromHex("33F501"));
+    }
     if (auto *list = program.channelForm)
         list->LoadChannelGrid();
     vq::ChannelEditForm::OpenFromChannelList(form, 2);
@@ -69,7 +73,9 @@ int main(int argc, char *argv[])
     const std::pair<int, const char *> windows[] = {{vq::SlotOptionalFeatures, "optional features"},
                                                     {vq::SlotKeyAssignment, "key assignment"},
                                                     {vq::SlotScanInformation, "scan information"},
-                                                    {vq::SlotEmbeddedMessage, "embedded message"}};
+                                                    {vq::SlotEmbeddedMessage, "embedded message"},
+                                                    {vq::SlotDTMF, "DTMF"},
+                                                    {vq::SlotQuorlink, "Quorlink"}};
     const int runs = 31;
     for (const auto &[slot, name] : windows) {
         const double first = openOnce(form, slot);
