@@ -124,6 +124,21 @@ int ClampPosition(const SteppedFieldRow &row, int64_t value)
     return int(std::clamp<int64_t>(value, row.minimum, row.maximum));
 }
 
+QString OffOrNumberText(int position, bool chinese)
+{
+    return position == 0 ? LoadLangString(1085, chinese) : QString::number(position);
+}
+
+AcceptedValue AcceptOffOrNumber(const QString &text, int top, bool chinese)
+{
+    const int64_t n = ReadFieldNumber(text);
+    if (n >= top)
+        return {QString::number(top), top, unsigned(top)};
+    if (n == 0)
+        return {OffOrNumberText(0, chinese), 0, 0u};
+    return {text, int(n), unsigned(n)};
+}
+
 unsigned StoredValue(const SteppedFieldRow &row, const RadioImage &image)
 {
     if (row.width == 2)

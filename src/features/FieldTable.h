@@ -161,6 +161,14 @@ FieldState StepByButton(const SteppedFieldRow &row, const QString &shown, int po
 // Common accept pieces: n read from the text, held to the row's range.
 int ClampPosition(const SteppedFieldRow &row, int64_t value);
 
+// Rows whose position 0 is off: the Off text (string 1085) for 0, the
+// number for any other position.
+QString OffOrNumberText(int position, bool chinese);
+// Their acceptance: a number of `top` or more gives the top, 0 (an empty
+// text and the Off text too) the Off text, any other number stays as typed
+// (a typed 05 stays 05); the number is stored.
+AcceptedValue AcceptOffOrNumber(const QString &text, int top, bool chinese);
+
 // --- List fields ------------------------------------------------------------------
 
 struct ListEntry {

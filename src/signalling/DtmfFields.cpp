@@ -9,8 +9,6 @@ namespace {
 
 constexpr int kOffTextId = 1085;
 
-QString OffText(bool chinese) { return LoadLangString(kOffTextId, chinese); }
-
 // --- List stepping: speed, first digit time, * and # tone ------------------------
 //
 // Four entries for codes 0 to 3; the keys and buttons follow the shown text,
@@ -147,11 +145,6 @@ AcceptedValue DCodeAssignAccept(const QString &text, bool chinese)
 
 // --- Auto reset timer: Off or 1 to 15 s ---------------------------------------------
 
-QString OffOrNumberText(int position, bool chinese)
-{
-    return position == 0 ? OffText(chinese) : QString::number(position);
-}
-
 FieldState AutoResetLoad(unsigned stored, bool chinese)
 {
     if (stored == kErased)
@@ -159,15 +152,7 @@ FieldState AutoResetLoad(unsigned stored, bool chinese)
     return {OffOrNumberText(int(stored), chinese), int(stored)};
 }
 
-AcceptedValue AutoResetAccept(const QString &text, bool chinese)
-{
-    const int64_t n = ReadFieldNumber(text);
-    if (n >= 15)
-        return {QStringLiteral("15"), 15, 15u};
-    if (n == 0)
-        return {OffText(chinese), 0, 0u};
-    return {text, int(n), unsigned(n)};  // a typed 07 stays 07
-}
+AcceptedValue AutoResetAccept(const QString &text, bool chinese) { return AcceptOffOrNumber(text, 15, chinese); }
 
 constexpr Typing kDigits2{DigitCharacter, 2};
 constexpr Typing kDigits4{DigitCharacter, 4};

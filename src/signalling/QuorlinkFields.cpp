@@ -1,13 +1,10 @@
 #include "signalling/QuorlinkFields.h"
 
-#include "resources/StringTable.h"
 #include "shell/RadioImage.h"
 
 namespace vq::quorlink {
 
 namespace {
-
-constexpr int kOffTextId = 1085;
 
 // --- Own fleet and own ID: the position plus an offset, 0 empty -------------------
 
@@ -79,27 +76,14 @@ AcceptedValue DelayAccept(const QString &text, bool)
 
 // --- Message mode timer: Off or 1-300 s ---------------------------------------------
 
-QString TimerText(int position, bool chinese)
-{
-    return position == 0 ? LoadLangString(kOffTextId, chinese) : QString::number(position);
-}
-
 FieldState TimerLoad(unsigned stored, bool chinese)
 {
     if ((stored >> 8) == kErased)
         return {QStringLiteral("300"), 300};
-    return {TimerText(int(stored), chinese), int(stored)};
+    return {OffOrNumberText(int(stored), chinese), int(stored)};
 }
 
-AcceptedValue TimerAccept(const QString &text, bool chinese)
-{
-    const int64_t n = ReadFieldNumber(text);
-    if (n >= 300)
-        return {QStringLiteral("300"), 300, 300u};
-    if (n == 0)
-        return {TimerText(0, chinese), 0, 0u};
-    return {text, int(n), unsigned(n)};  // a typed 005 stays 005
-}
+AcceptedValue TimerAccept(const QString &text, bool chinese) { return AcceptOffOrNumber(text, 300, chinese); }
 
 constexpr Typing kDigits3{DigitCharacter, 3};
 constexpr Typing kDigits4{DigitCharacter, 4};
@@ -143,7 +127,7 @@ const SteppedFieldRow txtDelayTime{
 const SteppedFieldRow txtMsgModeTimer{
     .name = "txtMsgModeTimer", .labelId = 1182, .helpContext = 4609, .address = MsgModeTimer, .width = 2,
     .minimum = 0, .maximum = 300, .typing = kDigits3,
-    .shown = TimerText, .load = TimerLoad, .accept = TimerAccept,
+    .shown = OffOrNumberText, .load = TimerLoad, .accept = TimerAccept,
 };
 
 const CheckFieldRow chkSideTone{"chkSideTone", 1183, 4610, PTTIDSideTone, CheckedUnlessZeroOrErased};

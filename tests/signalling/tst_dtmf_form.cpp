@@ -54,6 +54,8 @@ private Q_SLOTS:
     void codeFields_data();
     void codeFields();
     void idCodeRefusalKeepsFocus();
+    void refusedCodeDoesNotHoldWindowsOpen_data();
+    void refusedCodeDoesNotHoldWindowsOpen();
     void tabsKeepHiddenFieldsOutOfReach();
     void autodialKeys_data();
     void autodialKeys();
@@ -357,6 +359,39 @@ void DTMFFormTest::idCodeRefusalKeepsFocus()
     QVERIFY(none.seen.isEmpty());
     QVERIFY(!s.program.SlotOpen[SlotDTMF]);
     QCOMPARE(s.bytes(0x120, 10), before);
+}
+
+void DTMFFormTest::refusedCodeDoesNotHoldWindowsOpen_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Close All Windows") << "close all";
+    QTest::newRow("CloseAllEditors") << "unload";
+}
+
+void DTMFFormTest::refusedCodeDoesNotHoldWindowsOpen()
+{
+    QFETCH(QString, how);
+    Session s;
+    DTMFForm *w = s.open();
+    s.showTab(1);
+    s.focusOn(w->txtStunCode);
+    s.type(QStringLiteral("1"));
+    const RadioImage before = s.program.image;
+    DialogAnswerer none;
+    if (how == QLatin1String("close all")) {
+        s.form->MnuWindowCloseAll->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY(!s.form->editorSubWindow(SlotDTMF)->isVisible());
+        QVERIFY(s.program.SlotOpen[SlotDTMF]);
+    } else {
+        s.form->CloseAllEditors();
+        QCoreApplication::processEvents();
+        QVERIFY(!s.window());
+        QVERIFY(!s.program.SlotOpen[SlotDTMF]);
+    }
+    QTest::qWait(50);
+    QVERIFY(none.seen.isEmpty());
+    QCOMPARE(s.program.image, before);
 }
 
 void DTMFFormTest::tabsKeepHiddenFieldsOutOfReach()

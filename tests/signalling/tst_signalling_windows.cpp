@@ -1,4 +1,5 @@
-// The signalling windows and the Write command together: a Quorlink setup
+// The signalling windows in the running main window: opened from the Edit
+// menu and the navigation tree, and with the Write command: a Quorlink setup
 // without its own fleet and ID is refused however the flags were left, a
 // complete one reaches the transfer dialog, and File > New leaves a DTMF
 // document writable without the field that was being typed.
@@ -6,10 +7,13 @@
 #include <QtTest>
 
 #include "channels/ChannelEditForm.h"
+#include <QTreeWidget>
+
 #include "link/ConnectForm.h"
 #include "shell/DefaultImage.h"
 #include "signalling/DTMFForm.h"
 #include "signalling/QuorlinkForm.h"
+#include "shell/TreeViewForm.h"
 #include "SignallingSession.h"
 
 using namespace vq;
@@ -50,16 +54,58 @@ struct Session : vqtest::SignallingSession {
 
 }  // namespace
 
-class SignallingWriteTest : public QObject {
+class SignallingWindowsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void openedFromMenuAndTree_data();
+    void openedFromMenuAndTree();
     void ownFleetAndIDAtWrite_data();
     void ownFleetAndIDAtWrite();
     void channelEditorDoesNotLiftTheRefusal();
     void newLeavesADtmfDocumentWritable();
 };
 
-void SignallingWriteTest::ownFleetAndIDAtWrite_data()
+void SignallingWindowsTest::openedFromMenuAndTree_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<bool>("tree");
+    for (int slot : {SlotDTMF, SlotQuorlink}) {
+        QTest::addRow("slot %d, Edit menu", slot) << slot << false;
+        QTest::addRow("slot %d, tree", slot) << slot << true;
+    }
+}
+
+void SignallingWindowsTest::openedFromMenuAndTree()
+{
+    QFETCH(int, slot);
+    QFETCH(bool, tree);
+    vqtest::SignallingSession s;
+    QAction *item = slot == SlotDTMF ? s.form->MnuEditDTMF : s.form->MnuEditQuorlink;
+    QVERIFY(item->isEnabled());
+    if (tree) {
+        s.form->MnuViewTreeView->trigger();
+        auto *t = static_cast<TreeViewForm *>(s.form->editorWindow(kTreeWindow));
+        t->treView->setCurrentItem(t->treView->topLevelItem(0)->child(slot));
+        t->OpenSelectedEditor();
+    } else {
+        item->trigger();
+    }
+    QCoreApplication::processEvents();
+    auto *window = qobject_cast<FeatureEditor *>(s.form->editorWindow(slot));
+    QVERIFY(window);
+    QCOMPARE(window->metaObject()->className(), slot == SlotDTMF ? "vq::DTMFForm" : "vq::QuorlinkForm");
+    QVERIFY(s.program.SlotOpen[size_t(slot)]);
+    QVERIFY(s.form->MnuWindowSub[size_t(slot)]->isVisible());
+    QVERIFY(s.form->MnuWindowSub[size_t(slot)]->isChecked());
+    QCOMPARE(s.form->editorSubWindow(slot)->pos(), QPoint(0, 0));
+    // Closed by its button: flag, entry and window gone.
+    window->cmdClose->click();
+    QTRY_VERIFY(!s.form->editorWindow(slot));
+    QVERIFY(!s.program.SlotOpen[size_t(slot)]);
+    QVERIFY(!s.form->MnuWindowSub[size_t(slot)]->isVisible());
+}
+
+void SignallingWindowsTest::ownFleetAndIDAtWrite_data()
 {
     QTest::addColumn<QString>("keys");  // into the own fleet; "^" Up
     QTest::addColumn<QString>("outcome");
@@ -68,7 +114,7 @@ void SignallingWriteTest::ownFleetAndIDAtWrite_data()
     QTest::newRow("both, by the Up key") << "^" << "vq::ConnectForm";
 }
 
-void SignallingWriteTest::ownFleetAndIDAtWrite()
+void SignallingWindowsTest::ownFleetAndIDAtWrite()
 {
     QFETCH(QString, keys);
     QFETCH(QString, outcome);
@@ -86,7 +132,7 @@ void SignallingWriteTest::ownFleetAndIDAtWrite()
     QCOMPARE(s.write(), outcome);
 }
 
-void SignallingWriteTest::channelEditorDoesNotLiftTheRefusal()
+void SignallingWindowsTest::channelEditorDoesNotLiftTheRefusal()
 {
     Session s;
     s.loadSample();
@@ -97,7 +143,7 @@ void SignallingWriteTest::channelEditorDoesNotLiftTheRefusal()
     QCOMPARE(s.write(), kOwnRefusal);
 }
 
-void SignallingWriteTest::newLeavesADtmfDocumentWritable()
+void SignallingWindowsTest::newLeavesADtmfDocumentWritable()
 {
     Session s;
     s.program.image[addr::PTTIDType] = 0;
@@ -118,5 +164,5 @@ void SignallingWriteTest::newLeavesADtmfDocumentWritable()
     QCOMPARE(s.write(), QStringLiteral("vq::ConnectForm"));
 }
 
-QTEST_MAIN(SignallingWriteTest)
-#include "tst_signalling_write.moc"
+QTEST_MAIN(SignallingWindowsTest)
+#include "tst_signalling_windows.moc"
