@@ -109,6 +109,7 @@ void SessionDriver::prompt(LinkPrompt kind)
         const PromptAnswer answer =
             prompter ? prompter(kind) : ShowLinkPrompt(promptParent_, session_.program(), kind);
         session_.onPromptAnswer(answer);
+        Q_EMIT promptAnswered(kind);
     });
 }
 

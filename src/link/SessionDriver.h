@@ -61,6 +61,8 @@ public:
 Q_SIGNALS:
     void progressChanged(int value);
     void prompting(vq::LinkPrompt kind);
+    // The prompt was answered and the session has taken the answer.
+    void promptAnswered(vq::LinkPrompt kind);
     // Emitted once the session's last event has returned.
     void sessionFinished(vq::LinkOutcome outcome);
 

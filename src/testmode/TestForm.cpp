@@ -97,6 +97,10 @@ TestForm::TestForm(Program &program)
     session_.setView(this);
     driver_ = new SessionDriver(session_, this, this);
     connect(driver_, &SessionDriver::sessionFinished, this, &TestForm::closingDone);
+    // A link error during the printout's wait takes the user's answer; the
+    // wait goes on after Retry.
+    connect(driver_, &SessionDriver::prompting, this, [this] { printWait_.setActive(false); });
+    connect(driver_, &SessionDriver::promptAnswered, this, [this] { printWait_.setActive(printPending_ && !closing_); });
     driver_->start();
 }
 
@@ -357,20 +361,34 @@ void TestForm::CmdTune_Click()
 
 void TestForm::CmdPrint_Click()
 {
-    if (startsNothing() || !printTuningValues)
+    if (startsNothing() || !printTuningValues || printPending_)
         return;
-    // The transmitter goes off first, whatever is answered to the question;
-    // the window takes no input meanwhile, and does not freeze.
+    // The transmitter goes off first, whatever is answered to the question.
+    // The window takes no input meanwhile, and does not freeze: at least
+    // kPrintWaitMs, and until the switch-off has ended (a link error on the
+    // way is answered first; its Cancel closes the window and nothing is
+    // asked).
+    printPending_ = true;
+    printWaitElapsed_ = false;
     session_.transmitterOff();
     printWait_.setActive(true);
     QTimer::singleShot(kPrintWaitMs, this, [this] {
-        printWait_.setActive(false);
+        printWaitElapsed_ = true;
         confirmAndPrint();
     });
 }
 
+void TestForm::commandEnded()
+{
+    confirmAndPrint();
+}
+
 void TestForm::confirmAndPrint()
 {
+    if (!printPending_ || !printWaitElapsed_ || session_.isBusy())
+        return;
+    printPending_ = false;
+    printWait_.setActive(false);
     if (closing_)
         return;
     const auto answer = ShowMessage(this, program_.pick("打印输出所有调谐数据。", "All tuning data print out."),
@@ -422,6 +440,8 @@ void TestForm::closingDone()
         return;
     closing_ = true;
     closed_ = true;
+    printPending_ = false;
+    printWait_.setActive(false);
     driver_->closePort();
     if (MDIForm1 *main = program_.mainForm)
         main->setEnabled(true);

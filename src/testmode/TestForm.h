@@ -67,6 +67,7 @@ public:
     void showBandwidth(bool narrow) override;
     void beginHandOver() override;
     void handOver(TuningDialog dialog) override;
+    void commandEnded() override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -89,6 +90,8 @@ private:
     void LvwTuneSel_Click();
     void CmdTune_Click();
     void CmdPrint_Click();
+    // The question before the printout, once the switch-off has ended and
+    // its minimum wait has passed.
     void confirmAndPrint();
     void closingDone();
 
@@ -96,6 +99,8 @@ private:
     TestModeSession session_;
     SessionDriver *driver_ = nullptr;
     InputBlocker printWait_;
+    bool printPending_ = false;     // the printout waits for the switch-off
+    bool printWaitElapsed_ = false; // its minimum wait has passed
     bool itemChosen_ = false;
     bool closing_ = false;
     bool closed_ = false;

@@ -50,6 +50,7 @@ void TestModeSession::start()
     PTTOn = PTTOffPending = ChannelOnly = ExitDone = false;
     p.LinkStep = 1;
     TestCommand = TestChannel;
+    busy_ = true;
     // The port is set up, emptied and closed again; the first frame opens it.
     if (!openForStart())
         return;
@@ -64,6 +65,7 @@ bool TestModeSession::begin(Command c, int firstTickMs, bool pendingRule)
     if (pendingRule && PTTOn && c != Transmitter)
         PTTOffPending = true;
     TestCommand = c;
+    busy_ = true;
     program_.LinkStep = 1;
     // The answer still outstanding belongs to the command superseded: the
     // new command's first frame waits for it and it is dropped.
@@ -238,6 +240,7 @@ void TestModeSession::onPauseDone()
         finish(LinkOutcome::Completed);
         return;
     case Pause::HandOver:
+        busy_ = false;
         if (view_)
             view_->handOver(TuningDialogFor(TuningItemAt(p.SelectedTuneItem), p.NarrowMode));
         return;
@@ -362,6 +365,9 @@ void TestModeSession::onReceived(const QByteArray &reply)
 void TestModeSession::commandEnds()
 {
     host_->stopSendTimer();
+    busy_ = false;
+    if (view_)
+        view_->commandEnded();
 }
 
 void TestModeSession::showIndicators(bool transmit)

@@ -54,6 +54,8 @@ public:
     virtual void beginHandOver() = 0;
     // 30 ms after the port closed: show the item's tuning dialog.
     virtual void handOver(TuningDialog dialog) = 0;
+    // A command has ended: its last answer is in, nothing more goes out.
+    virtual void commandEnded() {}
 };
 
 class TestModeSession : public LinkSession {
@@ -90,6 +92,9 @@ public:
     bool isLeaving() const { return leaving_; }
     // A frame was sent and its answer is not in.
     bool isAwaitingReply() const { return awaiting_; }
+    // A command runs: from its start until its last answer is in (through
+    // any link error and Retry).
+    bool isBusy() const { return busy_; }
 
     // LinkSession
     void start() override;
@@ -121,6 +126,7 @@ private:
     TestModeView *view_ = nullptr;
     bool leaving_ = false;
     bool awaiting_ = false;    // a frame's answer is outstanding
+    bool busy_ = false;        // a command runs
     bool superseded_ = false;  // a command started meanwhile: that answer is dropped
     Pause pause_ = Pause::None;
     Sent sent_;

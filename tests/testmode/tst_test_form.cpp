@@ -144,6 +144,8 @@ private Q_SLOTS:
     void portThatWillNotOpen();
     void printSwitchesTheTransmitterOff_data();
     void printSwitchesTheTransmitterOff();
+    void printWaitsForTheSwitchOff_data();
+    void printWaitsForTheSwitchOff();
     void testModeThroughTheMenu();
 };
 
@@ -545,6 +547,57 @@ void TestFormTest::printSwitchesTheTransmitterOff()
     QTest::mouseClick(w->cmdWide, Qt::LeftButton);
     QTRY_COMPARE(b.frames().last(), hex("46"));
     QVERIFY(b.idle());
+}
+
+void TestFormTest::printWaitsForTheSwitchOff_data()
+{
+    QTest::addColumn<bool>("retry");
+    QTest::newRow("Retry: the question follows the switch-off") << true;
+    QTest::newRow("Cancel: the window closes, nothing asked") << false;
+}
+
+void TestFormTest::printWaitsForTheSwitchOff()
+{
+    // The radio leaves the printout's 08 0E unanswered: the link error comes
+    // first, and the question only once the switch-off has been confirmed.
+    QFETCH(bool, retry);
+    Bench b;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tuning.pdf"));
+    QPrinter &printer = ProgramPrinter::of(b.p)->printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    b.form->setEnabled(false);
+    TestForm *w = b.open([](Program &p, QWidget *owner) {
+        return ProgramPrinter::of(p)->printTuningValues(p, owner);
+    });
+    QVERIFY(w);
+    QVERIFY(b.heard(3));
+    QVERIFY(b.idle());
+    QPointer<TestForm> alive(w);
+    b.radio.withRadio([](FakeRadio &r) { r.faults.append(vqtest::RadioFault::onFrame(vqtest::RadioFault::Silence, hex("080E"))); });
+
+    DialogAnswerer answers;
+    answers.message(retry ? QMessageBox::Retry : QMessageBox::Cancel);
+    if (retry)
+        answers.message(QMessageBox::Ok);
+    QTest::mouseClick(w->CmdPrint, Qt::LeftButton);
+    QVERIFY(answers.waitDone(10000));
+    QCOMPARE(answers.seen[0].title, QStringLiteral("Error"));
+    if (retry) {
+        QCOMPARE(answers.seen.size(), 2);
+        QCOMPARE(answers.seen[1].text, QStringLiteral("All tuning data print out."));
+        // Asked only after the repeated switch-off was answered.
+        QCOMPARE(b.frames().mid(3), (QList<QByteArray>{hex("080E"), hex("080E")}));
+        QVERIFY(!b.radioState().transmitting);
+        QVERIFY(QFile::exists(path));
+        QVERIFY(w->isVisible());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
+        QVERIFY(b.form->isEnabled());
+        QCOMPARE(answers.seen.size(), 1);
+        QVERIFY(!QFile::exists(path));
+    }
 }
 
 void TestFormTest::testModeThroughTheMenu()
