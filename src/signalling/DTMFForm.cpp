@@ -51,6 +51,13 @@ DTMFForm::DTMFForm(Program &program, QWidget *parent)
     loadFields();
 }
 
+DTMFForm::~DTMFForm()
+{
+    // The cell editor goes first: the focus leaving its box as the controls
+    // go reaches nobody.
+    delete autodialEditor;
+}
+
 // ---------------------------------------------------------------------------
 // Controls
 

@@ -25,6 +25,7 @@ class DTMFForm : public FeatureEditor {
     Q_OBJECT
 public:
     explicit DTMFForm(Program &program, QWidget *parent = nullptr);
+    ~DTMFForm() override;
 
     static constexpr int kDesignWidth = 5070;
     static constexpr int kDesignHeight = 6285;

@@ -43,6 +43,13 @@ QuorlinkForm::QuorlinkForm(Program &program, QWidget *parent)
     loadFields();
 }
 
+QuorlinkForm::~QuorlinkForm()
+{
+    // The cell editor goes first: the focus leaving its box as the controls
+    // go reaches nobody.
+    delete fleetListEditor;
+}
+
 QString QuorlinkForm::FleetListFormat(bool chinese)
 {
     return chinese ? QStringLiteral("^编号|^队列|^ID") : QStringLiteral("^No.|^Fleet|^ID");

@@ -23,6 +23,7 @@ class QuorlinkForm : public FeatureEditor {
     Q_OBJECT
 public:
     explicit QuorlinkForm(Program &program, QWidget *parent = nullptr);
+    ~QuorlinkForm() override;
 
     static constexpr int kDesignWidth = 6750;
     static constexpr int kDesignHeight = 5320;

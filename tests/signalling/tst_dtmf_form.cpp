@@ -552,6 +552,14 @@ void DTMFFormTest::autodialClickAndLoad()
     QCOMPARE(s.bytes(0x220, 16), QByteArray(16, char(0xFF)));
     s.focusOn(w->cmdHelp);
     QVERIFY(w->txtAutodial->isHidden());
+    // The window unloaded while its editor has the focus: what was typed is
+    // stored already.
+    s.clickCell(w->msgAutodial, 4, 1);
+    s.type(QStringLiteral("5"));
+    s.form->CloseAllEditors();
+    QCoreApplication::processEvents();
+    QVERIFY(!s.window());
+    QCOMPARE(s.bytes(0x230, 16), entryBytes("5"));
 }
 
 void DTMFFormTest::pastes_data()

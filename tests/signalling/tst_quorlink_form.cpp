@@ -456,6 +456,11 @@ void QuorlinkFormTest::fleetListTyping()
     w->txtFleetList->selectAll();
     s.key(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(w->txtFleetList->text(), QStringLiteral("4000"));
+    // The window unloaded while its editor has the focus.
+    s.form->CloseAllEditors();
+    QCoreApplication::processEvents();
+    QVERIFY(!s.window());
+    QCOMPARE(s.hex(0x1C0, 3), QStringLiteral("00 B9 0B"));
 }
 
 void QuorlinkFormTest::tabsKeepTheGridOutOfReach()
