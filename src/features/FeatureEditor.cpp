@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -271,6 +272,33 @@ void FeatureEditor::fieldLostFocus(const Field &field)
     if (widget)
         accept();
     --focusMoves_;
+}
+
+bool FeatureEditor::event(QEvent *event)
+{
+    if (event->type() == QEvent::ParentChange)
+        followFrame();
+    return EditorWindow::event(event);
+}
+
+void FeatureEditor::followFrame()
+{
+    // A click on a label or on an empty part of the window leaves the focus
+    // where it is: nothing there takes the focus, and the frame of the active
+    // window takes none by a click either (it would hand the focus back to
+    // the field as if the field had been left). The frame of an inactive
+    // window does take it, as that click activates the window.
+    auto *frame = qobject_cast<QMdiSubWindow *>(parentWidget());
+    if (!frame || frame == frame_)
+        return;
+    if (frame_)
+        disconnect(frame_, nullptr, this, nullptr);
+    frame_ = frame;
+    const auto follow = [frame] {
+        frame->setFocusPolicy(frame->windowState() & Qt::WindowActive ? Qt::TabFocus : Qt::StrongFocus);
+    };
+    connect(frame, &QMdiSubWindow::windowStateChanged, this, follow);
+    follow();
 }
 
 bool FeatureEditor::eventFilter(QObject *watched, QEvent *event)

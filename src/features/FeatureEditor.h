@@ -7,11 +7,12 @@
 // A field is accepted when the focus leaves it: a move to another control of
 // the same window is a validation followed by the loss of focus (the same
 // procedure twice; a field that refuses on validation keeps the focus), a
-// move to another window is the loss of focus alone. Close and the window's
-// close box accept the focused field first. A window that is hidden or
-// unloaded stores nothing from its focused field: the document may have been
-// replaced already. The arrow keys, the up-down buttons and typing never
-// write the image.
+// move to another window is the loss of focus alone. A click on a label or on
+// an empty part of the window moves no focus and accepts nothing. Close and
+// the window's close box accept the focused field first. A window that is
+// hidden or unloaded stores nothing from its focused field: the document may
+// have been replaced already. The arrow keys, the up-down buttons and typing
+// never write the image.
 
 #include <functional>
 #include <vector>
@@ -95,6 +96,7 @@ protected:
     void showMessage(const QString &text, const QString &title, MsgIcon icon);
 
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -108,6 +110,7 @@ private:
     void fieldLostFocus(const Field &field);
     void cmdClose_Click();
     void cmdHelp_Click();
+    void followFrame();
 
     QSize design_;
     std::vector<Field> fields_;
@@ -115,6 +118,7 @@ private:
     bool reverting_ = false;     // a refusal puts the focus back
     int focusMoves_ = 0;         // depth of focus moves being handled
     QPointer<QWidget> refused_;  // the control a refusal kept the focus from
+    QPointer<QWidget> frame_;    // the sub-window the window is shown in
 };
 
 }  // namespace vq

@@ -12,6 +12,7 @@
 #include "channels/ChannelEditForm.h"
 #include "channels/ChannelSession.h"
 #include "shell/MDIForm1.h"
+#include "support/MouseClicks.h"
 
 namespace vqtest {
 
@@ -41,6 +42,15 @@ struct FeatureSession : Session {
     }
     // Tab from the focused field, as the user leaves it.
     void leave() { key(Qt::Key_Tab); }
+
+    // A click on a control that takes no focus, such as a label.
+    static void clickOn(QWidget *w)
+    {
+        QTest::mouseClick(w, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    // A click on a part of `area` that no control covers.
+    static void clickEmptyPart(QWidget *area) { QVERIFY(vqtest::clickEmptyPart(area)); }
 
     uint8_t byte(int address) const { return program.image.at(address); }
     QByteArray bytes(int address, int length) const { return program.image.bytes(address, length); }

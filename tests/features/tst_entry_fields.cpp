@@ -22,6 +22,7 @@
 #include "shell/Program.h"
 #include "support/AppSession.h"
 #include "support/DialogAnswerer.h"
+#include "support/MouseClicks.h"
 
 using namespace vq;
 using vqtest::DialogAnswerer;
@@ -31,15 +32,17 @@ namespace {
 namespace of = optional_features;
 
 constexpr int kProbeSlot = SlotDTMF;
+constexpr int kOtherProbeSlot = SlotQuorlink;
 constexpr int kCodeAddress = 0x120;
 
 // An editor with one field of each kind and a code field that refuses fewer
 // than three characters, as the signalling editors' code fields do.
 class ProbeEditor : public FeatureEditor {
 public:
-    explicit ProbeEditor(Program &program) : FeatureEditor(program, kProbeSlot, 5000, 4000)
+    explicit ProbeEditor(Program &program, int slot = kProbeSlot) : FeatureEditor(program, slot, 5000, 4000)
     {
         setObjectName(QStringLiteral("ProbeEditor"));
+        label = addLabel("lblTOT", QRect(200, 200, 1200, 300));
         tot = addStepped(of::txtTOT, QRect(1500, 200, 1650, 300), QRect(2900, 230, 240, 240));
         code = addEntry("txtCode", QRect(1500, 600, 1650, 300), Typing{DigitCharacter, 10}, 4507, true);
         addField(code, [this] {
@@ -62,6 +65,7 @@ public:
         loadList(mic, of::cboMICSens);
         loadCheck(beep, of::chkBeep);
     }
+    QLabel *label = nullptr;
     SteppedEntryField *tot = nullptr;
     EntryField *code = nullptr;
     QComboBox *mic = nullptr;
@@ -73,18 +77,19 @@ public:
 struct Session : vqtest::AppSession {
     Session()
     {
-        form->registerEditor(kProbeSlot, [](MDIForm1 &f) -> EditorWindow * { return new ProbeEditor(f.program()); });
+        for (int slot : {kProbeSlot, kOtherProbeSlot})
+            form->registerEditor(slot, [slot](MDIForm1 &f) -> EditorWindow * { return new ProbeEditor(f.program(), slot); });
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
 
-    ProbeEditor *open()
+    ProbeEditor *open(int slot = kProbeSlot)
     {
-        form->ShowEditorWindow(kProbeSlot);
+        form->ShowEditorWindow(slot);
         QCoreApplication::processEvents();
-        return editor();
+        return editor(slot);
     }
-    ProbeEditor *editor() const { return static_cast<ProbeEditor *>(form->editorWindow(kProbeSlot)); }
+    ProbeEditor *editor(int slot = kProbeSlot) const { return static_cast<ProbeEditor *>(form->editorWindow(slot)); }
 
     static QWidget *focus() { return QApplication::focusWidget(); }
     void focusOn(QWidget *w)
@@ -136,6 +141,8 @@ private Q_SLOTS:
     void enterMovesOnAndAccepts();
     void refusalKeepsFocus();
     void anotherWindowIsLossOfFocusOnly();
+    void clickOnAWindowsEmptyPart_data();
+    void clickOnAWindowsEmptyPart();
     void closeAcceptsFocusedField_data();
     void closeAcceptsFocusedField();
     void hiddenOrUnloadedStoresNothing_data();
@@ -329,6 +336,66 @@ void EntryFieldsTest::anotherWindowIsLossOfFocusOnly()
     s.form->mdiArea()->setActiveSubWindow(s.form->editorSubWindow(SlotChannelList));
     QCoreApplication::processEvents();
     QCOMPARE(s.byte(of::TOTTime), uint8_t(2));
+}
+
+void EntryFieldsTest::clickOnAWindowsEmptyPart_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("otherWindow");
+    for (const char *where : {"label", "empty part", "title bar"}) {
+        QTest::addRow("the window's %s", where) << QString::fromLatin1(where) << false;
+        QTest::addRow("another editor's %s", where) << QString::fromLatin1(where) << true;
+    }
+}
+
+void EntryFieldsTest::clickOnAWindowsEmptyPart()
+{
+    // Within the window, a click on what takes no focus moves no focus: no
+    // validation, no message, nothing stored. On another editor window it
+    // activates that window, which is the loss of focus alone.
+    QFETCH(QString, where);
+    QFETCH(bool, otherWindow);
+    Session s;
+    ProbeEditor *other = s.open(kOtherProbeSlot);
+    ProbeEditor *e = s.open();
+    QMdiSubWindow *frame = s.form->editorSubWindow(kProbeSlot);
+    QMdiSubWindow *otherFrame = s.form->editorSubWindow(kOtherProbeSlot);
+    otherFrame->move(frame->frameGeometry().bottomLeft() + QPoint(0, 1));  // clear of the first
+    QCOMPARE(s.form->mdiArea()->activeSubWindow(), frame);
+    const QByteArray before = s.program.image.bytes(kCodeAddress, 10);
+    s.focusOn(e->code);
+    s.type(QStringLiteral("12"));
+
+    ProbeEditor *clicked = otherWindow ? other : e;
+    QMdiSubWindow *clickedFrame = otherWindow ? otherFrame : frame;
+    DialogAnswerer answers;
+    answers.message(QMessageBox::Ok);  // the refusal, when the field is left
+    if (where == QLatin1String("label")) {
+        QTest::mouseClick(clicked->label, Qt::LeftButton);
+    } else if (where == QLatin1String("empty part")) {
+        QVERIFY(vqtest::clickEmptyPart(clicked->Scroller->panel()));
+    } else {
+        const QPoint title(clickedFrame->width() / 2, clickedFrame->widget()->y() / 2);
+        QCOMPARE(s.form->childAt(clickedFrame->mapTo(s.form.get(), title)), clickedFrame);
+        QTest::mouseClick(clickedFrame, Qt::LeftButton, Qt::NoModifier, title);
+    }
+    QCoreApplication::processEvents();
+    if (otherWindow) {
+        QVERIFY(answers.waitDone());
+        QCOMPARE(answers.seen.value(0).text, QStringLiteral("Invalid Data."));
+        s.reactivate();
+        QCOMPARE(s.form->mdiArea()->activeSubWindow(), otherFrame);
+        QCOMPARE(e->codeAccepts, 1);
+        QVERIFY(s.focus() != e->code);
+        QCOMPARE(e->code->text(), QStringLiteral("000"));
+    } else {
+        QVERIFY(answers.seen.isEmpty());
+        QCOMPARE(s.form->mdiArea()->activeSubWindow(), frame);
+        QCOMPARE(e->codeAccepts, 0);
+        QCOMPARE(s.focus(), e->code);
+        QCOMPARE(e->code->text(), QStringLiteral("12"));
+    }
+    QCOMPARE(s.program.image.bytes(kCodeAddress, 10), before);
 }
 
 void EntryFieldsTest::closeAcceptsFocusedField_data()

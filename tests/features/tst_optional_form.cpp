@@ -136,7 +136,9 @@ void OptionalFormTest::helpContexts()
 void OptionalFormTest::fieldsStoredOnLeaving_data()
 {
     QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("keys");  // typed text; "v" Down, "^" Up, " " Space, "|" out and back
+    // typed text; "v" Down, "^" Up, " " Space, "|" out and back, "@" a click on
+    // a label, "_" a click on an empty part of the window
+    QTest::addColumn<QString>("keys");
     QTest::addColumn<int>("address");
     QTest::addColumn<int>("stored");
     QTest::addColumn<QString>("shown");
@@ -155,6 +157,9 @@ void OptionalFormTest::fieldsStoredOnLeaving_data()
     QTest::newRow("battery save") << "chkBattSave" << " " << 0x135 << 1 << "";
     QTest::newRow("clone mode") << "chkCloneMode" << " " << 0x13E << 1 << "";
     QTest::newRow("PTT mode Both") << "cboPTTID" << "vv" << 0x132 << 2 << "Both";
+    QTest::newRow("TOT 599, a click on a label first") << "txtTOT" << "599@" << 0x130 << 40 << "600";
+    QTest::newRow("pre-alert 05, a click on an empty part first") << "txtTOTPreAlert" << "05_" << 0x131 << 5 << "05";
+    QTest::newRow("mic High, a click on a label first") << "cboMICSens" << "v@" << 0x13D << 1 << "High";
 }
 
 void OptionalFormTest::fieldsStoredOnLeaving()
@@ -179,7 +184,17 @@ void OptionalFormTest::fieldsStoredOnLeaving()
             s.key(Qt::Key_Space);
         else if (c == QLatin1Char('|'))
             s.leave(), s.key(Qt::Key_Backtab, Qt::ShiftModifier);
-        else
+        else if (c == QLatin1Char('@') || c == QLatin1Char('_')) {
+            // No move: the focus stays in the field, which shows what was typed.
+            auto *text = qobject_cast<QLineEdit *>(widget);
+            const QString typed = text ? text->text() : QString();
+            if (c == QLatin1Char('@'))
+                s.clickOn(w->lblTOT);
+            else
+                s.clickEmptyPart(w->Scroller->panel());
+            QCOMPARE(s.focus(), widget);
+            QCOMPARE(text ? text->text() : QString(), typed);
+        } else
             s.type(QString(c));
     }
     if (!keys.contains(QLatin1Char('|')))

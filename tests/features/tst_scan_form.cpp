@@ -165,13 +165,18 @@ void ScanFormTest::priorityChannel_data()
     QTest::addColumn<int>("after");
     QTest::addColumn<bool>("invalid");
     QTest::addColumn<int>("messages");
-    QTest::newRow("programmed") << QList<int>{3, 7} << 3 << "7" << "7" << 7 << false << 0;
-    QTest::newRow("7 refused, falls back to 3") << QList<int>{3} << 3 << "7" << "3" << 3 << false << 1;
-    QTest::newRow("7 refused, empty before") << QList<int>{3} << 0xFF << "7" << "" << 0xFF << true << 2;
-    QTest::newRow("20 as 16") << QList<int>{16} << 0xFF << "20" << "16" << 16 << false << 0;
-    QTest::newRow("0 as 1") << QList<int>{1} << 0xFF << "0" << "1" << 1 << false << 0;
-    QTest::newRow("0, channel 1 empty") << QList<int>{3} << 3 << "0" << "" << 0xFF << true << 2;
-    QTest::newRow("emptied, channel 1 empty") << QList<int>{3} << 3 << "" << "" << 0xFF << true << 2;
+    QTest::addColumn<QString>("clickFirst");  // before leaving: a click on a "label" or an "empty part"
+    QTest::newRow("programmed") << QList<int>{3, 7} << 3 << "7" << "7" << 7 << false << 0 << "";
+    QTest::newRow("7 refused, falls back to 3") << QList<int>{3} << 3 << "7" << "3" << 3 << false << 1 << "";
+    QTest::newRow("7 refused, empty before") << QList<int>{3} << 0xFF << "7" << "" << 0xFF << true << 2 << "";
+    QTest::newRow("20 as 16") << QList<int>{16} << 0xFF << "20" << "16" << 16 << false << 0 << "";
+    QTest::newRow("0 as 1") << QList<int>{1} << 0xFF << "0" << "1" << 1 << false << 0 << "";
+    QTest::newRow("0, channel 1 empty") << QList<int>{3} << 3 << "0" << "" << 0xFF << true << 2 << "";
+    QTest::newRow("emptied, channel 1 empty") << QList<int>{3} << 3 << "" << "" << 0xFF << true << 2 << "";
+    QTest::newRow("7 refused, a click on a label first") << QList<int>{3} << 3 << "7" << "3" << 3 << false << 1
+                                                         << "label";
+    QTest::newRow("7 refused, a click on an empty part first")
+        << QList<int>{3} << 3 << "7" << "3" << 3 << false << 1 << "empty part";
 }
 
 void ScanFormTest::priorityChannel()
@@ -183,6 +188,7 @@ void ScanFormTest::priorityChannel()
     QFETCH(int, after);
     QFETCH(bool, invalid);
     QFETCH(int, messages);
+    QFETCH(QString, clickFirst);
     Session s;
     s.program_(programmed);
     s.scanBytes("01");
@@ -194,6 +200,20 @@ void ScanFormTest::priorityChannel()
         s.key(Qt::Key_Backspace);
     else
         s.type(typed);
+    if (!clickFirst.isEmpty()) {
+        // No move: no message, the focus and the text stay, nothing stored.
+        DialogAnswerer none;
+        none.message(QMessageBox::Ok);  // a message that came would fail the test, not hold it
+        if (clickFirst == QLatin1String("label"))
+            s.clickOn(w->lblPriorityCH);
+        else
+            s.clickEmptyPart(w->Scroller->panel());
+        QCoreApplication::processEvents();
+        QVERIFY(none.seen.isEmpty());
+        QCOMPARE(s.focus(), static_cast<QWidget *>(w->txtPriorityCH));
+        QCOMPARE(w->txtPriorityCH->text(), typed);
+        QCOMPARE(s.byte(sc::ScanPriorityChannel), uint8_t(stored));
+    }
     DialogAnswerer answers;
     for (int k = 0; k < messages; ++k)
         answers.message(QMessageBox::Ok);

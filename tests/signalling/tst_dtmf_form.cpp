@@ -254,20 +254,31 @@ void DTMFFormTest::codeFields_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<bool>("stunTypeEnabled");
+    QTest::addColumn<QString>("clickFirst");  // before leaving: a click on a "label" or an "empty part"
     const QByteArray noCode(10, char(0xFF));
-    QTest::newRow("ID 12") << "txtIDCode" << codeBytes("000") << "12" << true << "000" << codeBytes("000") << false;
+    QTest::newRow("ID 12") << "txtIDCode" << codeBytes("000") << "12" << true << "000" << codeBytes("000") << false
+                           << "";
     QTest::newRow("ID deleted") << "txtIDCode" << codeBytes("000") << "<" << true << "000" << codeBytes("000")
-                                << false;
+                                << false << "";
     QTest::newRow("ID ten digits") << "txtIDCode" << codeBytes("000") << "1234567890" << false << "1234567890"
-                                   << QByteArray("1234567890") << false;
-    QTest::newRow("ID erased, left empty") << "txtIDCode" << noCode << "-" << true << "" << noCode << false;
+                                   << QByteArray("1234567890") << false << "";
+    QTest::newRow("ID erased, left empty") << "txtIDCode" << noCode << "-" << true << "" << noCode << false << "";
     QTest::newRow("ID erased, three digits") << "txtIDCode" << noCode << "987" << false << "987" << codeBytes("987")
-                                             << false;
+                                             << false << "";
     QTest::newRow("ID up to a letter") << "txtIDCode" << QByteArray::fromHex("31323341343536FFFFFF") << "-" << false
-                                       << "123" << codeBytes("123") << false;
-    QTest::newRow("stun one character") << "txtStunCode" << noCode << "1" << true << "" << noCode << false;
-    QTest::newRow("stun abc#") << "txtStunCode" << noCode << "abc#" << false << "ABC#" << codeBytes("ABC#") << true;
-    QTest::newRow("stun deleted") << "txtStunCode" << codeBytes("123") << "<" << false << "" << noCode << false;
+                                       << "123" << codeBytes("123") << false << "";
+    QTest::newRow("stun one character") << "txtStunCode" << noCode << "1" << true << "" << noCode << false << "";
+    QTest::newRow("stun abc#") << "txtStunCode" << noCode << "abc#" << false << "ABC#" << codeBytes("ABC#") << true
+                               << "";
+    QTest::newRow("stun deleted") << "txtStunCode" << codeBytes("123") << "<" << false << "" << noCode << false
+                                  << "";
+    QTest::newRow("ID 12, a click on a label first") << "txtIDCode" << codeBytes("000") << "12" << true << "000"
+                                                     << codeBytes("000") << false << "label";
+    QTest::newRow("ID deleted, a click on an empty part first") << "txtIDCode" << codeBytes("000") << "<" << true
+                                                                << "000" << codeBytes("000") << false
+                                                                << "empty part";
+    QTest::newRow("stun one character, a click on a label first") << "txtStunCode" << noCode << "1" << true << ""
+                                                                  << noCode << false << "label";
 }
 
 void DTMFFormTest::codeFields()
@@ -279,6 +290,7 @@ void DTMFFormTest::codeFields()
     QFETCH(QString, shown);
     QFETCH(QByteArray, stored);
     QFETCH(bool, stunTypeEnabled);
+    QFETCH(QString, clickFirst);
     Session s;
     const int address = field == QLatin1String("txtIDCode") ? 0x120 : 0x1F0;
     s.program.image.setBytes(address, loaded);
@@ -291,6 +303,21 @@ void DTMFFormTest::codeFields()
         s.key(Qt::Key_Backspace);
     else if (typed != QLatin1String("-"))
         s.type(typed);
+    if (!clickFirst.isEmpty()) {
+        // No move: no message, the code is not dropped, nothing stored.
+        const QString typedText = box->text();
+        DialogAnswerer none;
+        none.message(QMessageBox::Ok);  // a message that came would fail the test, not hold it
+        if (clickFirst == QLatin1String("label"))
+            s.clickOn(w->lblIDCode);
+        else
+            s.clickEmptyPart(w->pageDecode);
+        QCoreApplication::processEvents();
+        QVERIFY(none.seen.isEmpty());
+        QCOMPARE(s.focus(), static_cast<QWidget *>(box));
+        QCOMPARE(box->text(), typedText);
+        QCOMPARE(s.bytes(address, 10), loaded);
+    }
     DialogAnswerer answers;
     if (refused)
         answers.message(QMessageBox::Ok);
