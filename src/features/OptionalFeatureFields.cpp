@@ -1,12 +1,8 @@
 #include "features/OptionalFeatureFields.h"
 
-#include "resources/StringTable.h"
-
 namespace vq::optional_features {
 
 namespace {
-
-QString OffText(bool chinese) { return LoadLangString(OffTextId, chinese); }
 
 // --- Time-out timer: positions 1-40, shown as seconds --------------------------
 
@@ -33,11 +29,6 @@ AcceptedValue TotAccept(const QString &text, bool)
 
 // --- Off or 1-10 (pre-alert, VOX gain) -------------------------------------------
 
-QString OffOrNumberText(int position, bool chinese)
-{
-    return position == 0 ? OffText(chinese) : QString::number(position);
-}
-
 FieldState OffOrNumberLoad(unsigned stored, bool chinese)
 {
     if (stored == 0xFF)
@@ -45,15 +36,7 @@ FieldState OffOrNumberLoad(unsigned stored, bool chinese)
     return {OffOrNumberText(int(stored), chinese), int(stored)};
 }
 
-AcceptedValue OffOrNumberAccept(const QString &text, bool chinese)
-{
-    const int64_t n = ReadFieldNumber(text);
-    if (n > 9)
-        return {QStringLiteral("10"), 10, 10u};
-    if (n == 0)
-        return {OffText(chinese), 0, 0u};
-    return {text, int(n), unsigned(n)};  // 05 stays 05
-}
+AcceptedValue OffOrTenAccept(const QString &text, bool chinese) { return AcceptOffOrNumber(text, 10, chinese); }
 
 // --- Squelch level: 0-9 ----------------------------------------------------------
 
@@ -108,7 +91,7 @@ const SteppedFieldRow txtTOT{
 const SteppedFieldRow txtTOTPreAlert{
     .name = "txtTOTPreAlert", .labelId = 1100, .helpContext = 4202, .address = TOTPreAlert,
     .minimum = 0, .maximum = 10, .typing = kDigits2,
-    .shown = OffOrNumberText, .load = OffOrNumberLoad, .accept = OffOrNumberAccept,
+    .shown = OffOrNumberText, .load = OffOrNumberLoad, .accept = OffOrTenAccept,
     .downKeyWrapsOnZero = true,
 };
 
@@ -121,7 +104,7 @@ const SteppedFieldRow txtSQLevel{
 const SteppedFieldRow txtVOXGainLevel{
     .name = "txtVOXGainLevel", .labelId = 1113, .helpContext = 4222, .address = VOXGainLevel,
     .minimum = 0, .maximum = 10, .typing = kDigits2,
-    .shown = OffOrNumberText, .load = OffOrNumberLoad, .accept = OffOrNumberAccept,
+    .shown = OffOrNumberText, .load = OffOrNumberLoad, .accept = OffOrTenAccept,
     .downKeyWrapsOnZero = true,
 };
 
