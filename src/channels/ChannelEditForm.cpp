@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -18,6 +17,7 @@
 #include "channels/ChannelForm.h"
 #include "channels/ChannelListCaption.h"
 #include "channels/ChannelWords.h"
+#include "channels/FrequencyBox.h"
 #include "channels/FrequencyEntryWarning.h"
 #include "channels/FrequencyRule.h"
 #include "channels/ToneList.h"
@@ -29,7 +29,6 @@ namespace vq {
 
 namespace {
 
-constexpr int kFrequencyLength = 9;
 
 // Grid columns of the channel list.
 enum Column { RxFreq = 1, TxFreq, RxTone, TxTone, TxPower, Bandwidth, ScanAdd, OptSignal, PttId };
@@ -183,11 +182,8 @@ void ChannelEditForm::buildControls()
         twipsRect(ColumnLeft(0) + kColumnWidth - kUpDownWidth, RowTop(0) + kFieldTop, kUpDownWidth, kFieldHeight));
     txtRxFreq = lineEdit("txtRxFreq", 1, kColumnWidth);
     txtTxFreq = lineEdit("txtTxFreq", 2, kColumnWidth);
-    for (QLineEdit *f : {txtRxFreq, txtTxFreq}) {
-        f->setMaxLength(kFrequencyLength);
-        // Pasted text obeys the same rule as typed text.
-        f->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), f));
-    }
+    for (QLineEdit *f : {txtRxFreq, txtTxFreq})
+        TakeFrequencyTextOnly(f);
     ComTxPower = combo("ComTxPower", 3, 0, false);
     ComDecode = combo("ComDecode", 0, 1, true);
     ComEncode = combo("ComEncode", 1, 1, true);
@@ -595,8 +591,7 @@ bool ChannelEditForm::frequency_KeyPress(QLineEdit *field, QKeyEvent *event)
     }
     if (!IsCharacterKey(event))
         return false;  // Backspace, Delete, arrows, Tab, shortcuts
-    const QChar c = event->text().at(0);
-    const bool accepted = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.');
+    const bool accepted = IsFrequencyCharacter(event->text().at(0));
     return !(accepted && (field->text().size() < kFrequencyLength || field->hasSelectedText()));
 }
 

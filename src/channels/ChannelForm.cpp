@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
-#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -15,6 +14,7 @@
 #include "channels/ChannelEditLists.h"
 #include "channels/ChannelListCaption.h"
 #include "channels/ChannelWords.h"
+#include "channels/FrequencyBox.h"
 #include "channels/FrequencyEntryWarning.h"
 #include "channels/FrequencyRule.h"
 #include "channels/ToneList.h"
@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kRows = 17;
 constexpr int kColumns = 10;
-constexpr int kFrequencyLength = 9;
 
 // Columns of the grid.
 enum Column { RxFreq = 1, TxFreq, RxTone, TxTone, TxPower, Bandwidth, ScanAdd, OptSignal, PttId };
@@ -144,16 +143,7 @@ ChannelForm::ChannelForm(Program &program, QWidget *parent) : EditorWindow(progr
     LabBlankChannel->setAlignment(Qt::AlignCenter);
     LabBlankChannel->setFrameShape(QFrame::Box);
 
-    txtInputBox = new QLineEdit(Picture1);
-    txtInputBox->setObjectName(QStringLiteral("txtInputBox"));
-    txtInputBox->setFrame(false);
-    txtInputBox->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    txtInputBox->setMaxLength(kFrequencyLength);
-    SuppressContextMenu(txtInputBox);
-    txtInputBox->setAcceptDrops(false);
-    // Pasted text obeys the same rule as typed text.
-    txtInputBox->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), txtInputBox));
+    txtInputBox = NewFrequencyBox(Picture1, "txtInputBox");
     txtInputBox->installEventFilter(this);
 
     comInputStep = new QComboBox(Picture1);
@@ -560,28 +550,12 @@ void ChannelForm::txtInputBox_Change(const QString &text)
 
 bool ChannelForm::txtInputBox_KeyPress(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        endFrequencyEdit(true);
-        return true;
-    case Qt::Key_Escape:
-        txtInputBox->setText(CellTextBeforeEdit);
-        endFrequencyEdit(false);
-        return true;
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return false;
-    default:
-        break;
-    }
-    const QString text = event->text();
-    if (text.isEmpty())
-        return false;  // arrows, Home, End and the like
-    const QChar c = text.at(0);
-    return !((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.'));
+    return FrequencyBoxKeyPress(
+        event, [this] { endFrequencyEdit(true); },
+        [this] {
+            txtInputBox->setText(CellTextBeforeEdit);
+            endFrequencyEdit(false);
+        });
 }
 
 void ChannelForm::endFrequencyEdit(bool refreshFreeArea)

@@ -6,11 +6,11 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "channels/BcdFrequency.h"
 #include "channels/ChannelForm.h"
+#include "channels/FrequencyBox.h"
 #include "channels/FrequencyEntryWarning.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
@@ -25,7 +25,6 @@ namespace {
 
 constexpr int kRows = kTestChannels + 1;
 constexpr int kColumns = 3;
-constexpr int kFrequencyLength = 9;
 constexpr int kTableBytes = kTestChannels * kTestChannelRecordSize;
 
 // Design places in the panel, twips.
@@ -43,11 +42,6 @@ constexpr int kHelpId = 1076;
 int RoundTwips(double value)
 {
     return int(std::nearbyint(value));
-}
-
-bool IsFrequencyCharacter(QChar c)
-{
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.');
 }
 
 }  // namespace
@@ -86,17 +80,8 @@ TestChannelForm::TestChannelForm(Program &program, QWidget *parent)
     cmdClose = button("cmdClose", kCloseLeft);
     cmdHelp = button("cmdHelp", kHelpLeft);
 
-    txtTestFreq = new QLineEdit(picTestFreq);
-    txtTestFreq->setObjectName(QStringLiteral("txtTestFreq"));
-    txtTestFreq->setFrame(false);
-    txtTestFreq->setMaxLength(kFrequencyLength);
-    txtTestFreq->setAcceptDrops(false);
-    SuppressContextMenu(txtTestFreq);
-    // Whatever reaches the box other than by typing obeys the typing rule.
-    txtTestFreq->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*")), txtTestFreq));
+    txtTestFreq = NewFrequencyBox(picTestFreq, "txtTestFreq");
     txtTestFreq->installEventFilter(this);
-    txtTestFreq->hide();
 
     msgTestFreq->installEventFilter(this);
     connect(msgTestFreq, &QTableWidget::cellClicked, this, &TestChannelForm::msgTestFreq_MouseUp);
@@ -221,30 +206,12 @@ void TestChannelForm::txtTestFreq_Change(const QString &text)
 
 bool TestChannelForm::txtTestFreq_KeyPress(QKeyEvent *event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        enterPressed();
-        return true;
-    case Qt::Key_Escape:
-        endEdit(false);
-        msgTestFreq->setFocus(Qt::OtherFocusReason);
-        return true;
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return false;
-    default:
-        break;
-    }
-    const QString text = event->text();
-    if (text.isEmpty())
-        return false;  // arrows, Home, End and the like
-    // A digit or a point is taken; the box's length limit drops a tenth
-    // character unless it replaces a selection. Control characters (Ctrl+V
-    // among them) are dropped.
-    return !(text.size() == 1 && IsFrequencyCharacter(text.at(0)));
+    return FrequencyBoxKeyPress(
+        event, [this] { enterPressed(); },
+        [this] {
+            endEdit(false);
+            msgTestFreq->setFocus(Qt::OtherFocusReason);
+        });
 }
 
 void TestChannelForm::enterPressed()
