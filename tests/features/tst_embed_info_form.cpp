@@ -17,16 +17,14 @@
 #include "FeatureSession.h"
 
 using namespace vq;
-using vqtest::FeatureSession;
 
 namespace {
 
 constexpr int kLine1 = embedded_message::Line1;
 constexpr int kLine2 = embedded_message::Line2;
 
-struct Session : FeatureSession {
-    using FeatureSession::FeatureSession;
-    EmbedInfoForm *open() { return FeatureSession::open<EmbedInfoForm>(SlotEmbeddedMessage); }
+struct Session : vqtest::WindowSession<EmbedInfoForm, SlotEmbeddedMessage> {
+    using WindowSession::WindowSession;
     QByteArray line(int k) const { return bytes(k == 0 ? kLine1 : kLine2, 32); }
 };
 

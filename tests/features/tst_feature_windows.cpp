@@ -6,16 +6,13 @@
 #include <QtTest>
 
 #include <QFile>
-#include <QTreeWidget>
 
 #include "features/FeatureEditor.h"
 #include "features/OptionalFeatureFields.h"
 #include "features/OptionalForm.h"
 #include "features/ScanForm.h"
 #include "link/ConnectForm.h"
-#include "platform/HelpViewer.h"
 #include "shell/HelpTopics.h"
-#include "shell/TreeViewForm.h"
 #include "support/DialogAnswerer.h"
 #include "FeatureSession.h"
 
@@ -53,39 +50,25 @@ private Q_SLOTS:
 void FeatureWindowsTest::openedFromMenuAndTree_data()
 {
     QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("className");
     QTest::addColumn<bool>("tree");
-    for (int slot : {SlotOptionalFeatures, SlotKeyAssignment, SlotScanInformation, SlotEmbeddedMessage}) {
-        QTest::addRow("slot %d, Edit menu", slot) << slot << false;
-        QTest::addRow("slot %d, tree", slot) << slot << true;
+    const std::pair<int, const char *> windows[] = {{SlotOptionalFeatures, "vq::OptionalForm"},
+                                                    {SlotKeyAssignment, "vq::KeyAssign"},
+                                                    {SlotScanInformation, "vq::ScanForm"},
+                                                    {SlotEmbeddedMessage, "vq::EmbedInfoForm"}};
+    for (const auto &[slot, className] : windows) {
+        QTest::addRow("slot %d, Edit menu", slot) << slot << QString::fromLatin1(className) << false;
+        QTest::addRow("slot %d, tree", slot) << slot << QString::fromLatin1(className) << true;
     }
 }
 
 void FeatureWindowsTest::openedFromMenuAndTree()
 {
     QFETCH(int, slot);
+    QFETCH(QString, className);
     QFETCH(bool, tree);
     FeatureSession s;
-    QAction *item = editMenuItem(*s.form, slot);
-    QVERIFY(item->isEnabled());
-    if (tree) {
-        s.form->MnuViewTreeView->trigger();
-        auto *t = static_cast<TreeViewForm *>(s.form->editorWindow(kTreeWindow));
-        t->treView->setCurrentItem(t->treView->topLevelItem(0)->child(slot));
-        t->OpenSelectedEditor();
-    } else {
-        item->trigger();
-    }
-    QCoreApplication::processEvents();
-    auto *window = qobject_cast<FeatureEditor *>(s.form->editorWindow(slot));
-    QVERIFY(window);
-    QVERIFY(s.program.SlotOpen[size_t(slot)]);
-    QVERIFY(s.form->MnuWindowSub[size_t(slot)]->isVisible());
-    QCOMPARE(s.form->editorSubWindow(slot)->pos(), QPoint(0, 0));
-    // Closed by its button: flag, entry and window gone.
-    window->cmdClose->click();
-    QTRY_VERIFY(!s.form->editorWindow(slot));
-    QVERIFY(!s.program.SlotOpen[size_t(slot)]);
-    QVERIFY(!s.form->MnuWindowSub[size_t(slot)]->isVisible());
+    s.openAndCloseFromMenuOrTree(slot, editMenuItem(*s.form, slot), tree, qPrintable(className));
 }
 
 void FeatureWindowsTest::helpPages_data()
@@ -104,6 +87,8 @@ void FeatureWindowsTest::helpPages_data()
 
 void FeatureWindowsTest::helpPages()
 {
+    // F1 in the field that has the focus when the window opens, and the
+    // Help button.
     QFETCH(int, slot);
     QFETCH(QString, topic);
     QFETCH(bool, chinese);
@@ -111,18 +96,7 @@ void FeatureWindowsTest::helpPages()
     const QString page = HelpResourcePath(chinese, topic);
     QVERIFY2(QFile::exists(page), qPrintable(page));
     auto *window = s.open<FeatureEditor>(slot);
-    // F1 in the field that has the focus when the window opens.
-    QWidget *field = s.focus();
-    QVERIFY(field && window->isAncestorOf(field));
-    QTest::keyClick(field, Qt::Key_F1);
-    QTRY_VERIFY(HelpViewer::instance());
-    QCOMPARE(HelpViewer::instance()->currentPage(), page);
-    HelpViewer::showPage(HelpResourcePath(chinese, QStringLiteral("general")), s.form.get());
-    HelpViewer::instance()->close();
-    s.reactivate();
-    // The Help button.
-    QTest::mouseClick(window->cmdHelp, Qt::LeftButton);
-    QCOMPARE(HelpViewer::instance()->currentPage(), page);
+    s.checkHelpPage(window, s.focus(), page);
 }
 
 void FeatureWindowsTest::writeRefusesPriorityChannel()

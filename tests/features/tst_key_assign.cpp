@@ -11,17 +11,13 @@
 #include "FeatureSession.h"
 
 using namespace vq;
-using vqtest::FeatureSession;
 
 namespace {
 
 constexpr int kPF1 = key_functions::PF1Function;
 constexpr int kPF2 = key_functions::PF2Function;
 
-struct Session : FeatureSession {
-    using FeatureSession::FeatureSession;
-    KeyAssign *open() { return FeatureSession::open<KeyAssign>(SlotKeyAssignment); }
-};
+using Session = vqtest::WindowSession<KeyAssign, SlotKeyAssignment>;
 
 // The marked key of the picture shown: the red dot's row.
 int markedKeyOf(const QLabel *picture)

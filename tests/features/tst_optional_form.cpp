@@ -15,7 +15,7 @@
 #include "FeatureSession.h"
 
 using namespace vq;
-using vqtest::FeatureSession;
+using vqtest::selected;
 
 namespace {
 
@@ -29,13 +29,7 @@ QByteArray codeBytes(const char *text)
     return QByteArray(text).leftJustified(16, char(0xFF));
 }
 
-struct Session : FeatureSession {
-    using FeatureSession::FeatureSession;
-    OptionalForm *open() { return FeatureSession::open<OptionalForm>(SlotOptionalFeatures); }
-    OptionalForm *window() const { return qobject_cast<OptionalForm *>(form->editorWindow(SlotOptionalFeatures)); }
-};
-
-QString selected(const QComboBox *list) { return list->currentIndex() < 0 ? QString() : list->currentText(); }
+using Session = vqtest::WindowSession<OptionalForm, SlotOptionalFeatures>;
 
 }  // namespace
 

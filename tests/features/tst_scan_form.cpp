@@ -15,15 +15,14 @@
 
 using namespace vq;
 using vqtest::DialogAnswerer;
-using vqtest::FeatureSession;
+using vqtest::selected;
 
 namespace {
 
 namespace sc = scan_settings;
 
-struct Session : FeatureSession {
-    using FeatureSession::FeatureSession;
-    ScanForm *open() { return FeatureSession::open<ScanForm>(SlotScanInformation); }
+struct Session : vqtest::WindowSession<ScanForm, SlotScanInformation> {
+    using WindowSession::WindowSession;
 
     // Channels programmed (first record byte not 0xFF), all others empty.
     void program_(const QList<int> &channels)
@@ -33,8 +32,6 @@ struct Session : FeatureSession {
     }
     void scanBytes(const char *hex) { program.image.setBytes(sc::ScanPriorityMode, QByteArray::fromHex(hex)); }
 };
-
-QString selected(const QComboBox *list) { return list->currentIndex() < 0 ? QString() : list->currentText(); }
 
 }  // namespace
 

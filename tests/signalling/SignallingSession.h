@@ -58,4 +58,16 @@ struct SignallingSession : FeatureSession {
     }
 };
 
+// A session about the DTMF or the Quorlink window, whose tabs it shows.
+template <class Window, int Slot>
+struct TabbedWindowSession : WindowSession<Window, Slot, SignallingSession> {
+    using Base = WindowSession<Window, Slot, SignallingSession>;
+    using Base::Base;
+    void showTab(int tab)
+    {
+        this->window()->SSTab1->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+    }
+};
+
 }  // namespace vqtest

@@ -7,8 +7,6 @@
 
 #include <QTabBar>
 
-#include "platform/HelpViewer.h"
-
 #include "signalling/DTMFForm.h"
 #include "signalling/DtmfFields.h"
 #include "signalling/GridCellEditor.h"
@@ -16,21 +14,11 @@
 
 using namespace vq;
 using vqtest::DialogAnswerer;
+using vqtest::selected;
 
 namespace {
 
-struct Session : vqtest::SignallingSession {
-    using SignallingSession::SignallingSession;
-    DTMFForm *open() { return FeatureSession::open<DTMFForm>(SlotDTMF); }
-    DTMFForm *window() const { return qobject_cast<DTMFForm *>(form->editorWindow(SlotDTMF)); }
-    void showTab(int tab)
-    {
-        window()->SSTab1->setCurrentIndex(tab);
-        QCoreApplication::processEvents();
-    }
-};
-
-QString selected(const QComboBox *list) { return list->currentIndex() < 0 ? QString() : list->currentText(); }
+using Session = vqtest::TabbedWindowSession<DTMFForm, SlotDTMF>;
 
 QByteArray codeBytes(const char *text) { return QByteArray(text).leftJustified(10, char(0xFF)); }
 QByteArray entryBytes(const char *text)
@@ -46,8 +34,6 @@ private Q_SLOTS:
     void newDocument_data();
     void newDocument();
     void helpContexts();
-    void helpPages_data();
-    void helpPages();
     void encodeFieldsByKeys_data();
     void encodeFieldsByKeys();
     void erasedBytesWaitForAcceptance();
@@ -110,37 +96,6 @@ void DTMFFormTest::newDocument()
     QCOMPARE(s.form->editorSubWindow(SlotDTMF)->size(), QSize(338, 419));
     // Opening stores nothing.
     QCOMPARE(s.program.image, before);
-}
-
-void DTMFFormTest::helpPages_data()
-{
-    QTest::addColumn<bool>("chinese");
-    QTest::addColumn<QString>("heading");
-    QTest::newRow("English") << false << QString::fromUtf8("DTMF");
-    QTest::newRow("Chinese") << true << QString::fromUtf8("DTMF(双音多频)");
-}
-
-void DTMFFormTest::helpPages()
-{
-    // The Help button and F1 in a field open the window's page of the
-    // language.
-    QFETCH(bool, chinese);
-    QFETCH(QString, heading);
-    Session s(chinese);
-    DTMFForm *w = s.open();
-    const QString page = QStringLiteral(":/help/VQ-731_%1/html/dtmf.htm").arg(chinese ? "c" : "e");
-    w->cmdHelp->click();
-    QCOMPARE(HelpViewer::instance()->currentPage(), page);
-    QVERIFY(HelpViewer::instance()->toPlainText().startsWith(heading));
-    HelpViewer::instance()->close();
-    s.reactivate();
-    if (!w->txtIDCode->isVisible())
-        w->SSTab1->setCurrentIndex(1);
-    s.focusOn(w->txtIDCode);
-    s.key(Qt::Key_F1);
-    QCOMPARE(HelpViewer::instance()->currentPage(), page);
-    QVERIFY(HelpViewer::instance()->isVisible());
-    HelpViewer::instance()->close();
 }
 
 void DTMFFormTest::helpContexts()

@@ -6,8 +6,6 @@
 #include <QtTest>
 
 #include <QTabBar>
-
-#include "platform/HelpViewer.h"
 #include <QToolButton>
 
 #include "signalling/GridCellEditor.h"
@@ -16,25 +14,17 @@
 #include "SignallingSession.h"
 
 using namespace vq;
+using vqtest::selected;
 
 namespace {
 
-struct Session : vqtest::SignallingSession {
-    using SignallingSession::SignallingSession;
-    QuorlinkForm *open() { return FeatureSession::open<QuorlinkForm>(SlotQuorlink); }
-    QuorlinkForm *window() const { return qobject_cast<QuorlinkForm *>(form->editorWindow(SlotQuorlink)); }
-    void showTab(int tab)
-    {
-        window()->SSTab1->setCurrentIndex(tab);
-        QCoreApplication::processEvents();
-    }
+struct Session : vqtest::TabbedWindowSession<QuorlinkForm, SlotQuorlink> {
+    using TabbedWindowSession::TabbedWindowSession;
     QStringList row(int k) const
     {
         return {window()->msgFleetList->textMatrix(k, 1), window()->msgFleetList->textMatrix(k, 2)};
     }
 };
-
-QString selected(const QComboBox *list) { return list->currentIndex() < 0 ? QString() : list->currentText(); }
 
 }  // namespace
 
@@ -44,8 +34,6 @@ private Q_SLOTS:
     void newDocument_data();
     void newDocument();
     void helpContexts();
-    void helpPages_data();
-    void helpPages();
     void ownFleetAndIDPair_data();
     void ownFleetAndIDPair();
     void settingsByKeys_data();
@@ -97,37 +85,6 @@ void QuorlinkFormTest::newDocument()
     QCOMPARE(s.focus(), static_cast<QWidget *>(w->txtFleet));
     QCOMPARE(s.form->editorSubWindow(SlotQuorlink)->size(), QSize(450, 355));
     QCOMPARE(s.program.image, before);
-}
-
-void QuorlinkFormTest::helpPages_data()
-{
-    QTest::addColumn<bool>("chinese");
-    QTest::addColumn<QString>("heading");
-    QTest::newRow("English") << false << QString::fromUtf8("Quorlink");
-    QTest::newRow("Chinese") << true << QString::fromUtf8("Quorlink(群组数传)");
-}
-
-void QuorlinkFormTest::helpPages()
-{
-    // The Help button and F1 in a field open the window's page of the
-    // language.
-    QFETCH(bool, chinese);
-    QFETCH(QString, heading);
-    Session s(chinese);
-    QuorlinkForm *w = s.open();
-    const QString page = QStringLiteral(":/help/VQ-731_%1/html/quorlink.htm").arg(chinese ? "c" : "e");
-    w->cmdHelp->click();
-    QCOMPARE(HelpViewer::instance()->currentPage(), page);
-    QVERIFY(HelpViewer::instance()->toPlainText().startsWith(heading));
-    HelpViewer::instance()->close();
-    s.reactivate();
-    if (!w->txtID->isVisible())
-        w->SSTab1->setCurrentIndex(1);
-    s.focusOn(w->txtID);
-    s.key(Qt::Key_F1);
-    QCOMPARE(HelpViewer::instance()->currentPage(), page);
-    QVERIFY(HelpViewer::instance()->isVisible());
-    HelpViewer::instance()->close();
 }
 
 void QuorlinkFormTest::helpContexts()

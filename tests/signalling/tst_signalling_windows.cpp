@@ -1,19 +1,19 @@
 // The signalling windows in the running main window: opened from the Edit
-// menu and the navigation tree, and with the Write command: a Quorlink setup
-// without its own fleet and ID is refused however the flags were left, a
-// complete one reaches the transfer dialog, and File > New leaves a DTMF
-// document writable without the field that was being typed.
+// menu and the navigation tree, their help pages by F1 and the Help button in
+// both languages, and with the Write command: a Quorlink setup without its
+// own fleet and ID is refused however the flags were left, a complete one
+// reaches the transfer dialog, and File > New leaves a DTMF document writable
+// without the field that was being typed.
 
 #include <QtTest>
 
-#include "channels/ChannelEditForm.h"
-#include <QTreeWidget>
+#include <QTabWidget>
 
+#include "channels/ChannelEditForm.h"
 #include "link/ConnectForm.h"
 #include "shell/DefaultImage.h"
 #include "signalling/DTMFForm.h"
 #include "signalling/QuorlinkForm.h"
-#include "shell/TreeViewForm.h"
 #include "SignallingSession.h"
 
 using namespace vq;
@@ -59,6 +59,8 @@ class SignallingWindowsTest : public QObject {
 private Q_SLOTS:
     void openedFromMenuAndTree_data();
     void openedFromMenuAndTree();
+    void helpPages_data();
+    void helpPages();
     void ownFleetAndIDAtWrite_data();
     void ownFleetAndIDAtWrite();
     void channelEditorDoesNotLiftTheRefusal();
@@ -80,29 +82,47 @@ void SignallingWindowsTest::openedFromMenuAndTree()
     QFETCH(int, slot);
     QFETCH(bool, tree);
     vqtest::SignallingSession s;
-    QAction *item = slot == SlotDTMF ? s.form->MnuEditDTMF : s.form->MnuEditQuorlink;
-    QVERIFY(item->isEnabled());
-    if (tree) {
-        s.form->MnuViewTreeView->trigger();
-        auto *t = static_cast<TreeViewForm *>(s.form->editorWindow(kTreeWindow));
-        t->treView->setCurrentItem(t->treView->topLevelItem(0)->child(slot));
-        t->OpenSelectedEditor();
-    } else {
-        item->trigger();
-    }
-    QCoreApplication::processEvents();
-    auto *window = qobject_cast<FeatureEditor *>(s.form->editorWindow(slot));
+    const bool dtmf = slot == SlotDTMF;
+    s.openAndCloseFromMenuOrTree(slot, dtmf ? s.form->MnuEditDTMF : s.form->MnuEditQuorlink, tree,
+                                 dtmf ? "vq::DTMFForm" : "vq::QuorlinkForm");
+}
+
+void SignallingWindowsTest::helpPages_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("field");  // on the second tab
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("DTMF, English") << int(SlotDTMF) << "txtIDCode" << false << ":/help/VQ-731_e/html/dtmf.htm"
+                                   << "DTMF";
+    QTest::newRow("DTMF, Chinese") << int(SlotDTMF) << "txtIDCode" << true << ":/help/VQ-731_c/html/dtmf.htm"
+                                   << QString::fromUtf8("DTMF(双音多频)");
+    QTest::newRow("Quorlink, English") << int(SlotQuorlink) << "txtID" << false
+                                       << ":/help/VQ-731_e/html/quorlink.htm" << "Quorlink";
+    QTest::newRow("Quorlink, Chinese") << int(SlotQuorlink) << "txtID" << true
+                                       << ":/help/VQ-731_c/html/quorlink.htm" << QString::fromUtf8("Quorlink(群组数传)");
+}
+
+void SignallingWindowsTest::helpPages()
+{
+    // F1 in a field and the Help button open the window's page of the
+    // language.
+    QFETCH(int, slot);
+    QFETCH(QString, field);
+    QFETCH(bool, chinese);
+    QFETCH(QString, page);
+    QFETCH(QString, heading);
+    vqtest::SignallingSession s(chinese);
+    auto *window = s.open<FeatureEditor>(slot);
     QVERIFY(window);
-    QCOMPARE(window->metaObject()->className(), slot == SlotDTMF ? "vq::DTMFForm" : "vq::QuorlinkForm");
-    QVERIFY(s.program.SlotOpen[size_t(slot)]);
-    QVERIFY(s.form->MnuWindowSub[size_t(slot)]->isVisible());
-    QVERIFY(s.form->MnuWindowSub[size_t(slot)]->isChecked());
-    QCOMPARE(s.form->editorSubWindow(slot)->pos(), QPoint(0, 0));
-    // Closed by its button: flag, entry and window gone.
-    window->cmdClose->click();
-    QTRY_VERIFY(!s.form->editorWindow(slot));
-    QVERIFY(!s.program.SlotOpen[size_t(slot)]);
-    QVERIFY(!s.form->MnuWindowSub[size_t(slot)]->isVisible());
+    auto *box = window->findChild<QWidget *>(field);
+    QVERIFY(box);
+    if (!box->isVisible()) {
+        window->findChild<QTabWidget *>()->setCurrentIndex(1);
+        QCoreApplication::processEvents();
+    }
+    s.checkHelpPage(window, box, page, heading);
 }
 
 void SignallingWindowsTest::ownFleetAndIDAtWrite_data()
