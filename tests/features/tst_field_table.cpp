@@ -10,47 +10,32 @@
 #include "features/OptionalFeatureFields.h"
 #include "features/PttIdSettings.h"
 #include "features/ScanSettings.h"
+#include "features/SteppedRowTests.h"
 #include "shell/DefaultImage.h"
 #include "shell/Program.h"
 #include "shell/RadioImage.h"
 
 using namespace vq;
+using vqtest::k30Digits;
 
 namespace {
 
 namespace of = optional_features;
 namespace sc = scan_settings;
 
-const QString k30Digits = QStringLiteral("123456789012345678901234567890");
-
 const SteppedFieldRow &steppedRow(const QString &name)
 {
-    static const SteppedFieldRow *rows[] = {&of::txtTOT,           &of::txtTOTPreAlert,       &of::txtSQLevel,
-                                            &of::txtVOXGainLevel,  &sc::txtLookBackTimeA,     &sc::txtLookBackTimeB,
-                                            &sc::txtDropoutDelayTime, &sc::txtTXDwellTime};
-    for (const SteppedFieldRow *row : rows)
-        if (name == QLatin1String(row->name))
-            return *row;
-    qFatal("no row %s", qPrintable(name));
+    return vqtest::rowNamed({&of::txtTOT, &of::txtTOTPreAlert, &of::txtSQLevel, &of::txtVOXGainLevel,
+                             &sc::txtLookBackTimeA, &sc::txtLookBackTimeB, &sc::txtDropoutDelayTime,
+                             &sc::txtTXDwellTime},
+                            name);
 }
 
 const ListFieldRow &listRow(const QString &name)
 {
-    static const ListFieldRow *rows[] = {&of::cboMICSens,   &of::cboVoiceAnnu,      &of::cboVOXDelayTime,
-                                         &of::cboPTTIDType, &of::cboPTTID,          &key_functions::cboKey0,
-                                         &key_functions::cboKey1, &sc::cboPriority};
-    for (const ListFieldRow *row : rows)
-        if (name == QLatin1String(row->name))
-            return *row;
-    qFatal("no row %s", qPrintable(name));
-}
-
-// The stored value as hex bytes in address order ("2C 01").
-QString storedHex(const SteppedFieldRow &row, unsigned value)
-{
-    RadioImage image;
-    StoreStepped(row, image, value);
-    return QString::fromLatin1(image.bytes(row.address, row.width).toHex(' ').toUpper());
+    return vqtest::rowNamed({&of::cboMICSens, &of::cboVoiceAnnu, &of::cboVOXDelayTime, &of::cboPTTIDType,
+                             &of::cboPTTID, &key_functions::cboKey0, &key_functions::cboKey1, &sc::cboPriority},
+                            name);
 }
 
 }  // namespace
@@ -155,11 +140,7 @@ void FieldTableTest::typing()
 
 void FieldTableTest::accept_data()
 {
-    QTest::addColumn<QString>("row");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("position");
-    QTest::addColumn<QString>("stored");  // hex bytes, empty: nothing stored
+    vqtest::addAcceptColumns();
     QTest::newRow("TOT 100") << "txtTOT" << "100" << "105" << 7 << "07";
     QTest::newRow("TOT 0") << "txtTOT" << "0" << "15" << 1 << "01";
     QTest::newRow("TOT 16") << "txtTOT" << "16" << "30" << 2 << "02";
@@ -184,20 +165,7 @@ void FieldTableTest::accept_data()
     QTest::newRow("dwell 045") << "txtTXDwellTime" << "045" << "45" << 45 << "2D 00";
 }
 
-void FieldTableTest::accept()
-{
-    QFETCH(QString, row);
-    QFETCH(QString, typed);
-    QFETCH(QString, shown);
-    QFETCH(int, position);
-    QFETCH(QString, stored);
-    const SteppedFieldRow &r = steppedRow(row);
-    const AcceptedValue v = AcceptStepped(r, typed, false);
-    QCOMPARE(v.text, shown);
-    QCOMPARE(v.position, position);
-    QVERIFY(v.stored.has_value());
-    QCOMPARE(storedHex(r, *v.stored), stored);
-}
+void FieldTableTest::accept() { vqtest::checkAccept(steppedRow); }
 
 void FieldTableTest::anyTextAcceptsInRange()
 {
@@ -221,11 +189,7 @@ void FieldTableTest::anyTextAcceptsInRange()
 
 void FieldTableTest::load_data()
 {
-    QTest::addColumn<QString>("row");
-    QTest::addColumn<QString>("bytes");
-    QTest::addColumn<bool>("chinese");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("position");
+    vqtest::addLoadColumns();
     QTest::newRow("TOT FF") << "txtTOT" << "FF" << false << "3825" << 40;
     QTest::newRow("TOT 0") << "txtTOT" << "00" << false << "0" << 1;
     QTest::newRow("TOT 4") << "txtTOT" << "04" << false << "60" << 4;
@@ -245,65 +209,35 @@ void FieldTableTest::load_data()
     QTest::newRow("dwell 0x8000 unsigned") << "txtTXDwellTime" << "00 80" << false << "32768" << 300;
 }
 
-void FieldTableTest::load()
-{
-    QFETCH(QString, row);
-    QFETCH(QString, bytes);
-    QFETCH(bool, chinese);
-    QFETCH(QString, shown);
-    QFETCH(int, position);
-    const SteppedFieldRow &r = steppedRow(row);
-    RadioImage image;
-    image.setBytes(r.address, QByteArray::fromHex(bytes.toLatin1()));
-    QCOMPARE(LoadStepped(r, image, chinese), (FieldState{shown, position}));
-}
+void FieldTableTest::load() { vqtest::checkLoad(steppedRow); }
 
 void FieldTableTest::steps_data()
 {
-    QTest::addColumn<QString>("row");
-    QTest::addColumn<bool>("button");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("position");
-    QTest::addColumn<int>("direction");
-    QTest::addColumn<QString>("newText");
-    QTest::addColumn<int>("newPosition");
-    QTest::newRow("TOT Up at 600") << "txtTOT" << false << "600" << 40 << +1 << "15" << 1;
-    QTest::newRow("TOT Down at 15") << "txtTOT" << false << "15" << 1 << -1 << "600" << 40;
-    QTest::newRow("TOT typed 600, Up") << "txtTOT" << false << "600" << 4 << +1 << "15" << 1;
-    QTest::newRow("TOT Up from loaded 3825 stays") << "txtTOT" << false << "3825" << 40 << +1 << "600" << 40;
-    QTest::newRow("TOT Down from typed 7 at the bottom") << "txtTOT" << false << "7" << 1 << -1 << "15" << 1;
-    QTest::newRow("TOT up button at 600") << "txtTOT" << true << "600" << 40 << +1 << "15" << 1;
-    QTest::newRow("pre-alert Down from 1") << "txtTOTPreAlert" << false << "1" << 1 << -1 << "Off" << 0;
-    QTest::newRow("pre-alert Down from Off") << "txtTOTPreAlert" << false << "Off" << 0 << -1 << "10" << 10;
-    QTest::newRow("pre-alert Down on typed 0") << "txtTOTPreAlert" << false << "0" << 4 << -1 << "10" << 10;
-    QTest::newRow("pre-alert Up from 9") << "txtTOTPreAlert" << false << "9" << 9 << +1 << "10" << 10;
-    QTest::newRow("pre-alert Up from 10") << "txtTOTPreAlert" << false << "10" << 10 << +1 << "Off" << 0;
-    QTest::newRow("pre-alert down button on typed 0") << "txtTOTPreAlert" << true << "0" << 4 << -1 << "3" << 3;
-    QTest::newRow("squelch Up from 7") << "txtSQLevel" << false << "7" << 7 << +1 << "8" << 8;
-    QTest::newRow("look-back Up at 5.00") << "txtLookBackTimeA" << false << "5.00" << 91 << +1 << "0.50" << 1;
-    QTest::newRow("look-back Down at 0.50") << "txtLookBackTimeA" << false << "0.50" << 1 << -1 << "5.00" << 91;
-    QTest::newRow("look-back Down on empty") << "txtLookBackTimeA" << false << "" << 1 << -1 << "0.50" << 1;
-    QTest::newRow("look-back Up on empty") << "txtLookBackTimeA" << false << "" << 1 << +1 << "0.55" << 2;
-    QTest::newRow("dropout Up at 300") << "txtDropoutDelayTime" << false << "300" << 300 << +1 << "0" << 0;
-    QTest::newRow("dropout Down key on empty") << "txtDropoutDelayTime" << false << "" << 0 << -1 << "300" << 300;
-    QTest::newRow("dropout down button on empty") << "txtDropoutDelayTime" << true << "" << 0 << -1 << "0" << 0;
-    QTest::newRow("dropout down button on 0") << "txtDropoutDelayTime" << true << "0" << 0 << -1 << "300" << 300;
+    vqtest::addStepColumns();
+    QTest::newRow("TOT Up at 600") << "txtTOT" << "key" << "600" << 40 << +1 << "15" << 1;
+    QTest::newRow("TOT Down at 15") << "txtTOT" << "key" << "15" << 1 << -1 << "600" << 40;
+    QTest::newRow("TOT typed 600, Up") << "txtTOT" << "key" << "600" << 4 << +1 << "15" << 1;
+    QTest::newRow("TOT Up from loaded 3825 stays") << "txtTOT" << "key" << "3825" << 40 << +1 << "600" << 40;
+    QTest::newRow("TOT Down from typed 7 at the bottom") << "txtTOT" << "key" << "7" << 1 << -1 << "15" << 1;
+    QTest::newRow("TOT up button at 600") << "txtTOT" << "button" << "600" << 40 << +1 << "15" << 1;
+    QTest::newRow("pre-alert Down from 1") << "txtTOTPreAlert" << "key" << "1" << 1 << -1 << "Off" << 0;
+    QTest::newRow("pre-alert Down from Off") << "txtTOTPreAlert" << "key" << "Off" << 0 << -1 << "10" << 10;
+    QTest::newRow("pre-alert Down on typed 0") << "txtTOTPreAlert" << "key" << "0" << 4 << -1 << "10" << 10;
+    QTest::newRow("pre-alert Up from 9") << "txtTOTPreAlert" << "key" << "9" << 9 << +1 << "10" << 10;
+    QTest::newRow("pre-alert Up from 10") << "txtTOTPreAlert" << "key" << "10" << 10 << +1 << "Off" << 0;
+    QTest::newRow("pre-alert down button on typed 0") << "txtTOTPreAlert" << "button" << "0" << 4 << -1 << "3" << 3;
+    QTest::newRow("squelch Up from 7") << "txtSQLevel" << "key" << "7" << 7 << +1 << "8" << 8;
+    QTest::newRow("look-back Up at 5.00") << "txtLookBackTimeA" << "key" << "5.00" << 91 << +1 << "0.50" << 1;
+    QTest::newRow("look-back Down at 0.50") << "txtLookBackTimeA" << "key" << "0.50" << 1 << -1 << "5.00" << 91;
+    QTest::newRow("look-back Down on empty") << "txtLookBackTimeA" << "key" << "" << 1 << -1 << "0.50" << 1;
+    QTest::newRow("look-back Up on empty") << "txtLookBackTimeA" << "key" << "" << 1 << +1 << "0.55" << 2;
+    QTest::newRow("dropout Up at 300") << "txtDropoutDelayTime" << "key" << "300" << 300 << +1 << "0" << 0;
+    QTest::newRow("dropout Down key on empty") << "txtDropoutDelayTime" << "key" << "" << 0 << -1 << "300" << 300;
+    QTest::newRow("dropout down button on empty") << "txtDropoutDelayTime" << "button" << "" << 0 << -1 << "0" << 0;
+    QTest::newRow("dropout down button on 0") << "txtDropoutDelayTime" << "button" << "0" << 0 << -1 << "300" << 300;
 }
 
-void FieldTableTest::steps()
-{
-    QFETCH(QString, row);
-    QFETCH(bool, button);
-    QFETCH(QString, shown);
-    QFETCH(int, position);
-    QFETCH(int, direction);
-    QFETCH(QString, newText);
-    QFETCH(int, newPosition);
-    const SteppedFieldRow &r = steppedRow(row);
-    const FieldState s = button ? StepByButton(r, shown, position, direction, false)
-                                : StepByKey(r, shown, position, direction, false);
-    QCOMPARE(s, (FieldState{newText, newPosition}));
-}
+void FieldTableTest::steps() { vqtest::checkSteps(steppedRow); }
 
 void FieldTableTest::lists_data()
 {

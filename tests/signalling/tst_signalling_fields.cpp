@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include "features/SteppedRowTests.h"
 #include "shell/DefaultImage.h"
 #include "shell/Document.h"
 #include "shell/Program.h"
@@ -13,31 +14,19 @@
 #include "signalling/QuorlinkFields.h"
 
 using namespace vq;
+using vqtest::k30Digits;
 
 namespace {
 
-const QString k30Digits = QStringLiteral("123456789012345678901234567890");
-
 const SteppedFieldRow &steppedRow(const QString &name)
 {
-    static const SteppedFieldRow *rows[] = {
-        &dtmf::txtDTMFSpeed,   &dtmf::txtFstDigitTime,      &dtmf::txtFstDigitDelay, &dtmf::txtTone,
-        &dtmf::txtDCodeAssign, &dtmf::txtAutoResetTimer,    &quorlink::txtFleet,     &quorlink::txtID,
-        &quorlink::txtDelayTime, &quorlink::txtMsgModeTimer};
-    for (const SteppedFieldRow *row : rows)
-        if (name == QLatin1String(row->name))
-            return *row;
-    qFatal("no row %s", qPrintable(name));
+    return vqtest::rowNamed({&dtmf::txtDTMFSpeed, &dtmf::txtFstDigitTime, &dtmf::txtFstDigitDelay, &dtmf::txtTone,
+                             &dtmf::txtDCodeAssign, &dtmf::txtAutoResetTimer, &quorlink::txtFleet, &quorlink::txtID,
+                             &quorlink::txtDelayTime, &quorlink::txtMsgModeTimer},
+                            name);
 }
 
 QString hexOf(const QByteArray &bytes) { return QString::fromLatin1(bytes.toHex(' ').toUpper()); }
-
-QString storedHex(const SteppedFieldRow &row, unsigned value)
-{
-    RadioImage image;
-    StoreStepped(row, image, value);
-    return hexOf(image.bytes(row.address, row.width));
-}
 
 }  // namespace
 
@@ -69,11 +58,7 @@ private Q_SLOTS:
 
 void SignallingFieldsTest::accept_data()
 {
-    QTest::addColumn<QString>("row");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");     // "keep": text, position and image stay
-    QTest::addColumn<int>("position");
-    QTest::addColumn<QString>("stored");    // hex bytes
+    vqtest::addAcceptColumns();
     QTest::newRow("speed empty") << "txtDTMFSpeed" << "" << "6" << 0 << "00";
     QTest::newRow("speed 9") << "txtDTMFSpeed" << "9" << "8" << 1 << "01";
     QTest::newRow("speed 14") << "txtDTMFSpeed" << "14" << "10" << 2 << "02";
@@ -127,33 +112,11 @@ void SignallingFieldsTest::accept_data()
     QTest::newRow("timer loaded 40000") << "txtMsgModeTimer" << "40000" << "300" << 300 << "2C 01";
 }
 
-void SignallingFieldsTest::accept()
-{
-    QFETCH(QString, row);
-    QFETCH(QString, typed);
-    QFETCH(QString, shown);
-    QFETCH(int, position);
-    QFETCH(QString, stored);
-    const SteppedFieldRow &r = steppedRow(row);
-    const AcceptedValue v = AcceptStepped(r, typed, false);
-    if (shown == QLatin1String("keep")) {
-        QVERIFY(v.keep);
-        return;
-    }
-    QVERIFY(!v.keep);
-    QCOMPARE(v.text, shown);
-    QCOMPARE(v.position, position);
-    QVERIFY(v.stored.has_value());
-    QCOMPARE(storedHex(r, *v.stored), stored);
-}
+void SignallingFieldsTest::accept() { vqtest::checkAccept(steppedRow); }
 
 void SignallingFieldsTest::load_data()
 {
-    QTest::addColumn<QString>("row");
-    QTest::addColumn<QString>("bytes");  // at the row's address
-    QTest::addColumn<bool>("chinese");
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("position");
+    vqtest::addLoadColumns();
     QTest::newRow("speed erased") << "txtDTMFSpeed" << "FF" << false << "6" << 0;
     QTest::newRow("speed 3") << "txtDTMFSpeed" << "03" << false << "15" << 3;
     QTest::newRow("speed 5: empty") << "txtDTMFSpeed" << "05" << false << "" << 3;
@@ -184,28 +147,11 @@ void SignallingFieldsTest::load_data()
     QTest::newRow("timer 500") << "txtMsgModeTimer" << "F4 01" << false << "500" << 300;
 }
 
-void SignallingFieldsTest::load()
-{
-    QFETCH(QString, row);
-    QFETCH(QString, bytes);
-    QFETCH(bool, chinese);
-    QFETCH(QString, shown);
-    QFETCH(int, position);
-    const SteppedFieldRow &r = steppedRow(row);
-    RadioImage image;
-    image.setBytes(r.address, QByteArray::fromHex(bytes.toLatin1()));
-    QCOMPARE(LoadStepped(r, image, chinese), (FieldState{shown, position}));
-}
+void SignallingFieldsTest::load() { vqtest::checkLoad(steppedRow); }
 
 void SignallingFieldsTest::steps_data()
 {
-    QTest::addColumn<QString>("row");
-    QTest::addColumn<QString>("how");  // key or button
-    QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("position");
-    QTest::addColumn<int>("direction");
-    QTest::addColumn<QString>("newShown");
-    QTest::addColumn<int>("newPosition");
+    vqtest::addStepColumns();
     QTest::newRow("speed Up on 15 wraps") << "txtDTMFSpeed" << "key" << "15" << 3 << 1 << "6" << 0;
     QTest::newRow("speed Down on 6 wraps") << "txtDTMFSpeed" << "key" << "6" << 0 << -1 << "15" << 3;
     QTest::newRow("speed Up on typed 9") << "txtDTMFSpeed" << "key" << "9" << 0 << 1 << "9" << 0;
@@ -238,20 +184,7 @@ void SignallingFieldsTest::steps_data()
     QTest::newRow("timer Down on 1") << "txtMsgModeTimer" << "button" << "1" << 1 << -1 << "Off" << 0;
 }
 
-void SignallingFieldsTest::steps()
-{
-    QFETCH(QString, row);
-    QFETCH(QString, how);
-    QFETCH(QString, shown);
-    QFETCH(int, position);
-    QFETCH(int, direction);
-    QFETCH(QString, newShown);
-    QFETCH(int, newPosition);
-    const SteppedFieldRow &r = steppedRow(row);
-    const FieldState state = how == QLatin1String("key") ? StepByKey(r, shown, position, direction, false)
-                                                         : StepByButton(r, shown, position, direction, false);
-    QCOMPARE(state, (FieldState{newShown, newPosition}));
-}
+void SignallingFieldsTest::steps() { vqtest::checkSteps(steppedRow); }
 
 // ---------------------------------------------------------------------------
 // Lists and checks
