@@ -26,6 +26,7 @@
 #include "shell/Program.h"
 #include "support/FakeRadio.h"
 #include "support/VirtualLink.h"
+#include "TransferFrames.h"
 
 using namespace vq;
 using vqtest::FakeRadio;
@@ -104,32 +105,13 @@ bool firstByteChecked(Kind kind, const QByteArray &f)
     }
 }
 
-QList<int> writePlan()
-{
-    QList<int> a{0x000};
-    for (int x = 0x010; x <= 0x170; x += 0x10)
-        a << x;
-    a << 0x1B8 << 0x1C8 << 0x1D8 << 0x1E8 << 0x1F8;
-    for (int x = 0x200; x <= 0x330; x += 0x10)
-        a << x;
-    return a;
-}
-
-QByteArray readRequest(int address)
-{
-    return QByteArray().append(char(0x52)).append(char(address >> 8)).append(char(address & 0xFF)).append(char(0x40));
-}
-
 // The frames of one try that succeeds.
 QList<QByteArray> fullPlan(Kind kind)
 {
     QList<QByteArray> f;
     switch (kind) {
     case Kind::Read:
-        f << "PROGRAM" << hex("02") << hex("06");
-        for (int k = 1; k <= 17; ++k)
-            f << readRequest(k <= 16 ? 0x40 * (k - 1) : 0x3C0) << hex("06");
-        f << hex("45");
+        f = vqtest::readFrames();
         break;
     case Kind::Write:
         f << "PROGRAM" << hex("02") << hex("06");
@@ -159,14 +141,14 @@ bool inPlan(Kind kind, const QByteArray &f)
             return false;
         const int address = (uint8_t(f.at(1)) << 8) | uint8_t(f.at(2));
         const int length = uint8_t(f.at(3));
-        return writePlan().contains(address) && length == (address == 0x1F8 ? 8 : 16) && f.size() == 4 + length;
+        return vqtest::writePacketAddresses().contains(address) && length == (address == 0x1F8 ? 8 : 16) && f.size() == 4 + length;
     }
     return fullPlan(kind).contains(f) || f == hex("45");
 }
 
 bool packetMatches(const QByteArray &f, int n)
 {
-    const int address = writePlan().at(n - 1);
+    const int address = vqtest::writePacketAddresses().at(n - 1);
     return f.size() >= 4 && uint8_t(f.at(0)) == 0x57 && ((uint8_t(f.at(1)) << 8) | uint8_t(f.at(2))) == address;
 }
 

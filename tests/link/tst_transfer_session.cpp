@@ -10,6 +10,7 @@
 #include "shell/Program.h"
 #include "support/FakeRadio.h"
 #include "support/VirtualLink.h"
+#include "TransferFrames.h"
 
 using namespace vq;
 using vqtest::FakeRadio;
@@ -31,25 +32,6 @@ void fillDocument(Program &p)
         p.image[a] = uint8_t((a * 13 + 5) & 0xFF);
     p.image[addr::BandCode] = 0x01;
     p.image[addr::ModelCode] = 0xF8;
-}
-
-QByteArray blockRequest(int address)
-{
-    QByteArray f;
-    f.append(char(0x52)).append(char(address >> 8)).append(char(address & 0xFF)).append(char(0x40));
-    return f;
-}
-
-// The radio addresses of the 49 write packets, as the radio lays them out.
-QList<int> writePlanAddresses()
-{
-    QList<int> a{0x000};
-    for (int x = 0x010; x <= 0x170; x += 0x10)
-        a << x;
-    a << 0x1B8 << 0x1C8 << 0x1D8 << 0x1E8 << 0x1F8;
-    for (int x = 0x200; x <= 0x330; x += 0x10)
-        a << x;
-    return a;
 }
 
 struct Run {
@@ -104,10 +86,7 @@ void TransferSessionTest::readSendsTheExactStreamAndReplacesTheWholeDocument()
     QVERIFY(r.link->run());
     QCOMPARE(*r.link->outcome, LinkOutcome::Completed);
 
-    QList<QByteArray> expected{"PROGRAM", hex("02"), hex("06")};
-    for (int k = 1; k <= 17; ++k)
-        expected << blockRequest(k <= 16 ? 0x40 * (k - 1) : 0x3C0) << hex("06");
-    expected << hex("45");
+    const QList<QByteArray> expected = vqtest::readFrames();
     QCOMPARE(r.radio.frames, expected);
     QByteArray stream;
     for (const auto &w : r.link->written)
@@ -154,7 +133,7 @@ void TransferSessionTest::writeSendsTheExactPacketsAndTheRadioTakesThem()
     QCOMPARE(frames.size(), 3 + 49 + 1);
     QCOMPARE(frames.mid(0, 3), (QList<QByteArray>{"PROGRAM", hex("02"), hex("06")}));
     QCOMPARE(frames.last(), hex("45"));
-    const QList<int> addresses = writePlanAddresses();
+    const QList<int> addresses = vqtest::writePacketAddresses();
     QCOMPARE(addresses.size(), 49);
     for (int n = 1; n <= 49; ++n) {
         const QByteArray packet = frames.at(2 + n);
