@@ -75,6 +75,16 @@ struct Bench {
         return w;
     }
     TestForm *window() const { return qobject_cast<TestForm *>(p.testForm); }
+    // The window as the entry opens it with the tuning printout, which the
+    // program's printer puts into a PDF file at `path`.
+    TestForm *openPrintingTo(const QString &path)
+    {
+        QPrinter &printer = ProgramPrinter::of(p)->printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        form->setEnabled(false);
+        return open([](Program &p, QWidget *owner) { return ProgramPrinter::of(p)->printTuningValues(p, owner); });
+    }
 
     // Ctrl+T against a radio whose test frequencies agree with the document:
     // the entry hands over and the test-mode window has sent its first command.
@@ -507,13 +517,8 @@ void TestFormTest::printSwitchesTheTransmitterOff()
     Bench b;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tuning.pdf"));
-    QPrinter &printer = ProgramPrinter::of(b.p)->printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    b.form->setEnabled(false);
-    TestForm *w = b.open([](Program &p, QWidget *owner) {
-        return ProgramPrinter::of(p)->printTuningValues(p, owner);
-    });
+    TestForm *w = b.openPrintingTo(path);
+    QVERIFY(w);
     QVERIFY(w->CmdPrint->isEnabled());
     QVERIFY(b.heard(3));
     QVERIFY(b.idle());
@@ -564,13 +569,7 @@ void TestFormTest::printWaitsForTheSwitchOff()
     Bench b;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tuning.pdf"));
-    QPrinter &printer = ProgramPrinter::of(b.p)->printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    b.form->setEnabled(false);
-    TestForm *w = b.open([](Program &p, QWidget *owner) {
-        return ProgramPrinter::of(p)->printTuningValues(p, owner);
-    });
+    TestForm *w = b.openPrintingTo(path);
     QVERIFY(w);
     QVERIFY(b.heard(3));
     QVERIFY(b.idle());
