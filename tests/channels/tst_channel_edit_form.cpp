@@ -133,10 +133,8 @@ private Q_SLOTS:
     void emptiedRxErasesChannel();
     void emptiedRxRetyped();
     void emptiedTx();
-    void typedTone_data();
-    void typedTone();
-    void toneArrowKeys_data();
-    void toneArrowKeys();
+    void toneKeys_data();
+    void toneKeys();
     void toneListOpenedIsNotLeft_data();
     void toneListOpenedIsNotLeft();
     void outOfRange_data();
@@ -650,63 +648,37 @@ void ChannelEditFormTest::emptiedTx()
     QVERIFY(e->ComEncode->isEnabled());
 }
 
-void ChannelEditFormTest::typedTone_data()
+void ChannelEditFormTest::toneKeys_data()
 {
     QTest::addColumn<bool>("decode");
-    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("how");    // "typed" over the whole text, then Tab; or an arrow "key"
+    QTest::addColumn<QString>("input");  // the text typed, or Up or Down
     QTest::addColumn<QString>("tone");
     QTest::addColumn<QString>("bytes");
-    QTest::newRow("8") << true << "8" << "67.0" << "9E 02";
-    QTest::newRow("300") << true << "300" << "254.1" << "ED 09";
-    QTest::newRow("254.15") << false << "254.15" << "254.1" << "ED 09";
-    QTest::newRow("100.37") << true << "100.37" << "100.3" << "EB 03";
-    QTest::newRow("lone d") << false << "d" << "D000N" << "00 28";
-    QTest::newRow("D23") << true << "D23" << "D230N" << "98 28";
-    QTest::newRow("D9") << true << "D9" << "D700N" << "C0 29";
-    QTest::newRow("D0234 keeps five") << true << "D0234" << "D023N" << "13 28";
-    QTest::newRow("d023i") << false << "d023i" << "D023I" << "13 A8";
-    QTest::newRow("letters dropped") << true << "x7a1" << "71.0" << "C6 02";
-    QTest::newRow("emptied") << true << "" << "None" << "FF FF";
-}
-
-void ChannelEditFormTest::typedTone()
-{
-    QFETCH(bool, decode);
-    QFETCH(QString, typed);
-    QFETCH(QString, tone);
-    QFETCH(QString, bytes);
-    EditorSession s;
-    s.loadSample();
-    ChannelEditForm *e = s.open(2);
-    QComboBox *field = decode ? e->ComDecode : e->ComEncode;
-    s.focusOn(field);
-    field->lineEdit()->selectAll();
-    s.key(Qt::Key_Backspace);
-    s.type(typed);
-    s.key(Qt::Key_Tab);
-    QCOMPARE(field->currentText(), tone);
-    QCOMPARE(s.cell(2, decode ? 3 : 4), tone);
-    QCOMPARE(s.toneHex(2, decode), bytes);
-}
-
-void ChannelEditFormTest::toneArrowKeys_data()
-{
-    QTest::addColumn<bool>("decode");
-    QTest::addColumn<Qt::Key>("key");
-    QTest::addColumn<QString>("tone");
-    QTest::addColumn<QString>("bytes");
+    QTest::newRow("8") << true << "typed" << "8" << "67.0" << "9E 02";
+    QTest::newRow("300") << true << "typed" << "300" << "254.1" << "ED 09";
+    QTest::newRow("254.15") << false << "typed" << "254.15" << "254.1" << "ED 09";
+    QTest::newRow("100.37") << true << "typed" << "100.37" << "100.3" << "EB 03";
+    QTest::newRow("lone d") << false << "typed" << "d" << "D000N" << "00 28";
+    QTest::newRow("D23") << true << "typed" << "D23" << "D230N" << "98 28";
+    QTest::newRow("D9") << true << "typed" << "D9" << "D700N" << "C0 29";
+    QTest::newRow("D0234 keeps five") << true << "typed" << "D0234" << "D023N" << "13 28";
+    QTest::newRow("d023i") << false << "typed" << "d023i" << "D023I" << "13 A8";
+    QTest::newRow("letters dropped") << true << "typed" << "x7a1" << "71.0" << "C6 02";
+    QTest::newRow("emptied") << true << "typed" << "" << "None" << "FF FF";
     // Channel 2 shows decode 67.0 and encode D023N: the keys step on from
     // the tone shown, and the step is a pick, stored at once.
-    QTest::newRow("decode Down") << true << Qt::Key_Down << "71.9" << "CF 02";
-    QTest::newRow("decode Up") << true << Qt::Key_Up << "None" << "FF FF";
-    QTest::newRow("encode Down") << false << Qt::Key_Down << "D025N" << "15 28";
-    QTest::newRow("encode Up") << false << Qt::Key_Up << "250.3" << "C7 09";
+    QTest::newRow("decode Down") << true << "key" << "Down" << "71.9" << "CF 02";
+    QTest::newRow("decode Up") << true << "key" << "Up" << "None" << "FF FF";
+    QTest::newRow("encode Down") << false << "key" << "Down" << "D025N" << "15 28";
+    QTest::newRow("encode Up") << false << "key" << "Up" << "250.3" << "C7 09";
 }
 
-void ChannelEditFormTest::toneArrowKeys()
+void ChannelEditFormTest::toneKeys()
 {
     QFETCH(bool, decode);
-    QFETCH(Qt::Key, key);
+    QFETCH(QString, how);
+    QFETCH(QString, input);
     QFETCH(QString, tone);
     QFETCH(QString, bytes);
     EditorSession s;
@@ -714,7 +686,14 @@ void ChannelEditFormTest::toneArrowKeys()
     ChannelEditForm *e = s.open(2);
     QComboBox *field = decode ? e->ComDecode : e->ComEncode;
     s.focusOn(field);
-    s.key(key);
+    if (how == QLatin1String("typed")) {
+        field->lineEdit()->selectAll();
+        s.key(Qt::Key_Backspace);
+        s.type(input);
+        s.key(Qt::Key_Tab);
+    } else {
+        s.key(input == QLatin1String("Up") ? Qt::Key_Up : Qt::Key_Down);
+    }
     QCOMPARE(field->currentText(), tone);
     QCOMPARE(s.cell(2, decode ? 3 : 4), tone);
     QCOMPARE(s.toneHex(2, decode), bytes);
