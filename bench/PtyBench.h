@@ -1,19 +1,44 @@
 #pragma once
 // What the benchmarks against the paced fake radio on a pseudo-terminal
-// share: the radio's clock, the figures of one exchange against its floor,
-// the longest stall of the event loop, and running events until a state.
+// share: settings of their own, the radio's clock, the figures of one
+// exchange against its floor, the longest stall of the event loop, and
+// running events until a state.
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "support/FakeRadioPty.h"
 
 namespace vqbench {
+
+// Never the user's settings: the benchmark maps the radio's port in a
+// settings file of its own, under a home that lives as long as this; the
+// offscreen platform unless another is asked for. Made before the
+// application object.
+class OwnSettingsHome {
+public:
+    OwnSettingsHome()
+    {
+        qputenv("XDG_CONFIG_HOME", home_.path().toLocal8Bit());
+        const QString runtime = home_.path() + QStringLiteral("/runtime");
+        QDir(home_.path()).mkdir(QStringLiteral("runtime"));
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+
+private:
+    QTemporaryDir home_;
+};
 
 // Line time of one byte at 9600 baud, 8N2 (11 bits).
 constexpr double kByteMs = 11.0 * 1000.0 / 9600.0;

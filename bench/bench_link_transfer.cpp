@@ -10,21 +10,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSettings>
-
-#include "shell/Settings.h"
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include "link/ConnectForm.h"
 #include "link/SessionDriver.h"
 #include "shell/DefaultImage.h"
 #include "shell/Program.h"
+#include "shell/Settings.h"
 #include "support/FakeRadioPty.h"
+#include "PtyBench.h"
 
 using namespace vq;
 
@@ -113,15 +110,7 @@ Result runOnce(TransferDirection direction)
 
 int main(int argc, char *argv[])
 {
-    // Never the user's settings: the radio's port is mapped in a settings
-    // file of the benchmark's own.
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    QDir(home.path()).mkdir(QStringLiteral("runtime"));
-    QFile::setPermissions(home.path() + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", (home.path() + QStringLiteral("/runtime")).toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const vqbench::OwnSettingsHome home;
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
 

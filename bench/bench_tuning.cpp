@@ -13,12 +13,9 @@
 #include <cstdio>
 #include <functional>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QPointer>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include "link/SessionDriver.h"
@@ -161,16 +158,7 @@ bool runOnce(int run)
 
 int main(int argc, char *argv[])
 {
-    // Never the user's settings: the radio's port is mapped in a settings
-    // file of the benchmark's own.
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    QDir(home.path()).mkdir(QStringLiteral("runtime"));
-    QFile::setPermissions(home.path() + QStringLiteral("/runtime"),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", (home.path() + QStringLiteral("/runtime")).toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const vqbench::OwnSettingsHome home;
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 3;
     std::printf("%-22s %10s %10s %7s\n", "", "time ms", "floor ms", "ratio");
