@@ -86,15 +86,6 @@ ConnectForm *okOn(QWidget *w)
     return connect;
 }
 
-QList<vqtest::SeenDialog> messageBoxes(const DialogAnswerer &answers)
-{
-    QList<vqtest::SeenDialog> boxes;
-    for (const auto &seen : answers.seen)
-        if (seen.className == QLatin1String("QMessageBox"))
-            boxes << seen;
-    return boxes;
-}
-
 template <typename T>
 T *topLevel(const char *name)
 {
@@ -154,7 +145,7 @@ void LinkWindowsTest::readReplacesTheDocument()
 
     QCOMPARE(answers.seen[0].className, QStringLiteral("vq::ConnectForm"));
     QCOMPARE(answers.seen[0].title, QStringLiteral("Read data from radio"));
-    const QList<vqtest::SeenDialog> boxes = messageBoxes(answers);
+    const QList<vqtest::SeenDialog> boxes = answers.messageBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].text, QStringLiteral("Reading Completed"));
     QCOMPARE(boxes[0].icon, QMessageBox::Information);
@@ -202,7 +193,7 @@ void LinkWindowsTest::writeReachesTheRadioRangeByRange()
     answers.act([](QWidget *d) { QVERIFY(okOn(d)); }).message(QMessageBox::Ok);
     w.form.MnuProgramWrite->trigger();
     QVERIFY(answers.waitDone());
-    QCOMPARE(messageBoxes(answers).last().text, QStringLiteral("Writing Completed"));
+    QCOMPARE(answers.messageBoxes().last().text, QStringLiteral("Writing Completed"));
 
     const QByteArray after = radio.withRadio([](vqtest::FakeRadio &r) { return r.memory; });
     const RadioImage &doc = w.p.image;
@@ -247,7 +238,7 @@ void LinkWindowsTest::pulledLineLeavesTheDocumentAlone()
     w.form.MnuProgramRead->trigger();
     QVERIFY(answers.waitDone());
 
-    const QList<vqtest::SeenDialog> boxes = messageBoxes(answers);
+    const QList<vqtest::SeenDialog> boxes = answers.messageBoxes();
     QCOMPARE(boxes.size(), 1);
     QCOMPARE(boxes[0].text, QStringLiteral("please check all connections and communication port settings."));
     QCOMPARE(boxes[0].title, QStringLiteral("Error"));
@@ -284,7 +275,7 @@ void LinkWindowsTest::transferDialogRefusesToCloseWhileBusy()
     QVERIFY(answers.waitDone(10000));
     QVERIFY(visibleAfterClose);
     QVERIFY(visibleAfterEscape);
-    QCOMPARE(messageBoxes(answers).last().text, QStringLiteral("Reading Completed"));
+    QCOMPARE(answers.messageBoxes().last().text, QStringLiteral("Reading Completed"));
 }
 
 void LinkWindowsTest::cancelBeforeOkKeepsTheDocument()
@@ -672,8 +663,8 @@ void LinkWindowsTest::missingPortShowsTheLinkError()
     QVERIFY(answers.waitDone());
     QTRY_COMPARE(ended.size(), 1);
     QCOMPARE(ended.at(0).at(0).value<LinkOutcome>(), LinkOutcome::Cancelled);
-    QCOMPARE(messageBoxes(answers).size(), 2);
-    QCOMPARE(messageBoxes(answers)[0].text, QStringLiteral("please check all connections and communication port settings."));
+    QCOMPARE(answers.messageBoxes().size(), 2);
+    QCOMPARE(answers.messageBoxes()[0].text, QStringLiteral("please check all connections and communication port settings."));
     QVERIFY(w.form.isEnabled());
     QVERIFY(w.form.MnuToolRadioInformation->isEnabled());
 }
@@ -725,7 +716,7 @@ void LinkWindowsTest::testModeEntryHandsTheRadioOver()
         QCOMPARE(ended.at(0).at(0).value<LinkOutcome>(), LinkOutcome::TestFrequencyMismatch);
         QCOMPARE(handOvers, 0);
         QCOMPARE(frames.size(), 5 + 6);
-        const auto box = messageBoxes(answers).value(0);
+        const auto box = answers.messageBoxes().value(0);
         QCOMPARE(box.title, chinese ? QStringLiteral("警告") : QStringLiteral("Error"));
         QCOMPARE(box.text, chinese ? QStringLiteral("测试频率不匹配。\r\n执行\"从对讲机读取数据\"\r\n或\"向对讲机写入数据\"。")
                                    : QStringLiteral("Test Frequency mismatch.\r\nExecute read data from radio\r\nor write to radio."));

@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPrintDialog>
-#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -24,21 +23,14 @@
 #include "shell/Program.h"
 #include "support/AppSession.h"
 #include "support/DialogAnswerer.h"
+#include "support/PdfText.h"
 
 using namespace vq;
 using vqtest::AppSession;
 using vqtest::DialogAnswerer;
+using vqtest::pdfText;
 
 namespace {
-
-QString pdfText(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 int pdfPages(const QString &text)
 {

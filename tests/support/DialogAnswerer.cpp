@@ -93,6 +93,15 @@ void DialogAnswerer::poll()
     });
 }
 
+QList<SeenDialog> DialogAnswerer::messageBoxes() const
+{
+    QList<SeenDialog> boxes;
+    for (const SeenDialog &s : seen)
+        if (s.className == QLatin1String("QMessageBox"))
+            boxes << s;
+    return boxes;
+}
+
 bool DialogAnswerer::waitDone(int timeoutMs)
 {
     QElapsedTimer t;

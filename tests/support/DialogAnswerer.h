@@ -42,6 +42,8 @@ public:
     DialogAnswerer &act(std::function<void(QWidget *)> action);
 
     QList<SeenDialog> seen;
+    // The message boxes among the dialogs seen.
+    QList<SeenDialog> messageBoxes() const;
     int pending() const { return int(queue_.size()); }
     // Processes events until every queued answer was given or the time is up.
     bool waitDone(int timeoutMs = 5000);

@@ -106,15 +106,6 @@ struct Editor {
     void clearTable() { program.image.setBytes(0x280, QByteArray(128, char(0xFF))); }
 };
 
-QList<vqtest::SeenDialog> messageBoxes(const DialogAnswerer &answers)
-{
-    QList<vqtest::SeenDialog> boxes;
-    for (const auto &seen : answers.seen)
-        if (seen.className == QLatin1String("QMessageBox"))
-            boxes << seen;
-    return boxes;
-}
-
 const QString kEmptyRecord = QStringLiteral("FF FF FF FF FF FF FF FF");
 
 }  // namespace
@@ -292,7 +283,7 @@ void TestChannelFormTest::editing()
     QCOMPARE(e.record(row), record);
     QCOMPARE(e.current(), next);
     QVERIFY(e.w->txtTestFreq->isHidden());
-    const auto boxes = messageBoxes(answers);
+    const auto boxes = answers.messageBoxes();
     QCOMPARE(boxes.size(), warned ? 1 : 0);
     if (warned) {
         QCOMPARE(boxes[0].title, chinese ? QStringLiteral("警告") : QStringLiteral("Warning"));
@@ -398,7 +389,7 @@ void TestChannelFormTest::offRasterValueMovesWhenLeft()
     answers.message(QMessageBox::Ok);
     QTest::mouseClick(e.w->cmdClose, Qt::LeftButton);
     QVERIFY(answers.waitDone());
-    QCOMPARE(messageBoxes(answers).size(), 1);
+    QCOMPARE(answers.messageBoxes().size(), 1);
 }
 
 void TestChannelFormTest::damagedDigitsKeptUntilTyped()
@@ -424,7 +415,7 @@ void TestChannelFormTest::damagedDigitsKeptUntilTyped()
     e.click(9, RX);
     e.type(QStringLiteral("147<Enter>"));
     QCOMPARE(e.record(9), QStringLiteral("00 00 70 14 00 00 60 14"));
-    QVERIFY(messageBoxes(answers).isEmpty());
+    QVERIFY(answers.messageBoxes().isEmpty());
 }
 
 void TestChannelFormTest::closeWarnsAboutChanges_data()
@@ -458,7 +449,7 @@ void TestChannelFormTest::closeWarnsAboutChanges()
         answers.message(QMessageBox::Ok);
     QTest::mouseClick(e.w->cmdClose, Qt::LeftButton);
     QVERIFY(answers.waitDone());
-    const auto boxes = messageBoxes(answers);
+    const auto boxes = answers.messageBoxes();
     QCOMPARE(boxes.size(), warning.isEmpty() ? 0 : 1);
     if (!warning.isEmpty()) {
         QCOMPARE(boxes[0].text, warning);

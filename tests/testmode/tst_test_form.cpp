@@ -5,7 +5,6 @@
 
 #include <QtTest>
 
-#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -17,6 +16,7 @@
 #include "shell/Program.h"
 #include "shell/Settings.h"
 #include "support/DialogAnswerer.h"
+#include "support/PdfText.h"
 #include "support/FakeRadioPty.h"
 #include "testmode/TestForm.h"
 #include "testmode/TestModeCommands.h"
@@ -25,6 +25,7 @@ using namespace vq;
 using vqtest::DialogAnswerer;
 using vqtest::FakeRadio;
 using vqtest::FakeRadioPty;
+using vqtest::pdfText;
 
 namespace {
 
@@ -125,15 +126,6 @@ struct Bench {
 };
 
 int bitmapOf(const QLabel *picture) { return picture->property("bitmap").toInt(); }
-
-QString pdfText(const QString &path)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 }  // namespace
 
