@@ -86,8 +86,20 @@ void TuningEndToEndTest::keepThenCancelThroughTestMode()
             return nullptr;
         return d;
     };
-    const auto waitIdle = [](TunningForm1 *d) {
-        return QTest::qWaitFor([d] { return !d->session().awaitingReply(); }, 5000) && (QTest::qWait(30), true);
+    // A page select has ended: its last answer is in and the port is closed.
+    const auto pageShown = [](TunningForm1 *d) {
+        return QTest::qWaitFor([d] { return !d->session().awaitingReply() && !d->driver().isPortOpen(); }, 5000);
+    };
+    // A value change has ended: the radio heard the value (c 20 v) last and
+    // its answer is in.
+    const auto valueSent = [&radio](TunningForm1 *d, int code, int value) {
+        const QByteArray frame = QByteArray().append(char(code)).append(char(0x20)).append(char(value));
+        return QTest::qWaitFor(
+            [&] {
+                return radio.withRadio([](FakeRadio &r) { return r.frames.value(r.frames.size() - 1); }) == frame &&
+                       !d->session().awaitingReply();
+            },
+            5000);
     };
 
     // First visit: Low' up by one, OK.
@@ -96,10 +108,10 @@ void TuningEndToEndTest::keepThenCancelThroughTestMode()
     QVERIFY(!test->isEnabled());
     QVERIFY(dialog->isEnabled());
     dialog->SSTabTune->setCurrentIndex(2);
-    QTRY_COMPARE_WITH_TIMEOUT(dialog->page(2)->txtTuneValue->text(), QStringLiteral("210"), 5000);
-    QVERIFY(waitIdle(dialog));
+    QVERIFY(pageShown(dialog));
+    QCOMPARE(dialog->page(2)->txtTuneValue->text(), QStringLiteral("210"));
     QTest::mouseClick(dialog->page(2)->updValue->upButton(), Qt::LeftButton);
-    QVERIFY(waitIdle(dialog));
+    QVERIFY(valueSent(dialog, 0x33, 211));
     QCOMPARE(radio.withRadio([](FakeRadio &r) { return r.tuneValue(0x33); }), 211);
     QPointer<TunningForm1> alive(dialog);
     QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
@@ -119,11 +131,11 @@ void TuningEndToEndTest::keepThenCancelThroughTestMode()
     QCOMPARE(p.image.toByteArray(), expected);
     QCOMPARE(dialog->session().points().valuesAtOpen, (std::vector<int>{100, 200, 211, 220, 230, 240}));
     QTest::mouseClick(dialog->page(0)->updValue->upButton(), Qt::LeftButton);
-    QVERIFY(waitIdle(dialog));
+    QVERIFY(valueSent(dialog, 0x12, 101));
     dialog->SSTabTune->setCurrentIndex(5);
-    QVERIFY(waitIdle(dialog));
+    QVERIFY(pageShown(dialog));
     QTest::mouseClick(dialog->page(5)->updValue->downButton(), Qt::LeftButton);
-    QVERIFY(waitIdle(dialog));
+    QVERIFY(valueSent(dialog, 0x32, dialog->page(5)->txtTuneValue->text().toInt()));
     QCOMPARE(radio.withRadio([](FakeRadio &r) { return r.tuneValue(0x12); }), 101);
     alive = dialog;
     QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
