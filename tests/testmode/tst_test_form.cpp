@@ -112,16 +112,16 @@ struct Bench {
         qWarning() << "the radio heard" << frames();
         return false;
     }
-    // Waits until the session sends nothing more and awaits no answer.
+    // Waits until no command runs: its last answer is in, no frame of it is
+    // still due, and no link error waits for the user.
     bool idle()
     {
         TestForm *w = window();
-        const auto quiet = [w] { return !w->session().isAwaitingReply() && !w->session().isWaitingForUser(); };
-        if (!w || !QTest::qWaitFor(quiet, 5000))
-            return false;
-        // A frame may still be due: wait past its tick and its answer.
-        QTest::qWait(20);
-        return QTest::qWaitFor(quiet, 5000);
+        const auto quiet = [w] {
+            const TestModeSession &s = w->session();
+            return !s.isBusy() && !s.isAwaitingReply() && !s.isWaitingForUser();
+        };
+        return w && QTest::qWaitFor(quiet, 5000);
     }
 };
 
