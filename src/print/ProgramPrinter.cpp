@@ -13,7 +13,15 @@ namespace vq {
 ProgramPrinter::ProgramPrinter(MDIForm1 &mainForm) : QObject(&mainForm)
 {
     setObjectName(QStringLiteral("ProgramPrinter"));
-    printer_.setDocName(QStringLiteral("VQ-731"));
+}
+
+QPrinter &ProgramPrinter::printer()
+{
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setDocName(QStringLiteral("VQ-731"));
+    }
+    return *printer_;
 }
 
 ProgramPrinter *ProgramPrinter::of(const Program &program)
@@ -24,7 +32,7 @@ ProgramPrinter *ProgramPrinter::of(const Program &program)
 
 void ProgramPrinter::showSetupDialog(QWidget *parent)
 {
-    QPrintDialog dialog(&printer_, parent);
+    QPrintDialog dialog(&printer(), parent);
     dialog.setObjectName(QStringLiteral("dlgPrint"));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
@@ -36,7 +44,7 @@ bool ProgramPrinter::printTuningValues(const Program &program, QWidget *owner, R
 {
     QString error;
     {
-        PainterSink sink(printer_);
+        PainterSink sink(printer());
         if (PrintTuningValues(sink, program, std::move(clock)))
             return true;
         error = sink.errorString();

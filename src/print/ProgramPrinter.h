@@ -3,6 +3,8 @@
 // (a printer, or "Print to File (PDF)" with a file name), and both printouts
 // go to it with no further dialog.
 
+#include <memory>
+
 #include <QObject>
 #include <QPrinter>
 
@@ -19,7 +21,10 @@ public:
     // Lives as long as the main window.
     explicit ProgramPrinter(MDIForm1 &mainForm);
 
-    QPrinter &printer() { return printer_; }
+    // Made at its first use, not at start-up: building a QPrinter asks the
+    // print system for its printers, which can take long (network printers)
+    // and would hold up the main window.
+    QPrinter &printer();
 
     // The printer of the program's main window; null before start-up.
     static ProgramPrinter *of(const Program &program);
@@ -34,7 +39,7 @@ public:
     bool printTuningValues(const Program &program, QWidget *owner, ReportFrame::Clock clock = {});
 
 private:
-    QPrinter printer_{QPrinter::HighResolution};
+    std::unique_ptr<QPrinter> printer_;
 };
 
 }  // namespace vq
