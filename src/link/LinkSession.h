@@ -42,6 +42,7 @@ enum class LinkPrompt {
     ReadCompleted,          // OK
     WriteCompleted,         // OK
     TestFrequencyMismatch,  // OK
+    TransmitterMayBeOn,     // OK: the last switch-off went unconfirmed
 };
 
 enum class PromptAnswer { Ok, Cancel, Retry };

@@ -43,6 +43,12 @@ PromptAnswer ShowLinkPrompt(QWidget *parent, const Program &p, LinkPrompt kind)
         ShowMessage(parent, lines.join(QStringLiteral("\r\n")), p.pick("警告", "Error"), MsgIcon::Error);
         return PromptAnswer::Ok;
     }
+    case LinkPrompt::TransmitterMayBeOn:
+        ShowMessage(parent,
+                    p.pick("对讲机可能仍在发射。请在对讲机上关闭发射。",
+                           "The radio may still be transmitting. Switch it off at the radio."),
+                    p.pick("警告", "Warning"), MsgIcon::Warning);
+        return PromptAnswer::Ok;
     }
     return PromptAnswer::Cancel;
 }

@@ -457,6 +457,7 @@ void TransferSession::onPromptAnswer(PromptAnswer answer)
         applyCompletion();
         return;
     case LinkPrompt::TestFrequencyMismatch:
+    case LinkPrompt::TransmitterMayBeOn:
         return;
     }
 }

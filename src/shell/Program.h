@@ -88,6 +88,11 @@ struct Program {
     // --- Test mode: shared by the test-mode window and the tuning dialogs ---
     bool TestLinkAborted = false;  // a link error was cancelled: close without the closing exchange
     bool NarrowMode = false;       // the last bandwidth command sent: false wide, true narrow
+    // The radio's transmitter as far as the program knows, apart from what
+    // the user wishes (PTTOn): it may be on from the moment an 08 0D leaves
+    // until an 08 0E is answered 06. One for the whole test-mode run: the
+    // test-mode window hands it to each tuning dialog and takes it back.
+    bool TransmitterMayBeOn = false;
     int SelectedTuneItem = 1;      // the tuning item chosen, 1 to 15
     int SelectedTestChannel = 1;   // the test channel chosen, 1 to 16
     QWidget *testForm = nullptr;   // the test-mode window while it is open

@@ -408,6 +408,7 @@ void TestForm::beginHandOver()
 void TestForm::handOver(TuningDialog dialog)
 {
     // The dialog enables this window again once it has unloaded.
+    handedOver_ = true;
     if (program_.OpenTuningDialog)
         program_.OpenTuningDialog(dialog);
     else
@@ -446,6 +447,17 @@ void TestForm::closingDone()
     if (MDIForm1 *main = program_.mainForm)
         main->setEnabled(true);
     close();
+}
+
+void TestForm::changeEvent(QEvent *event)
+{
+    // Enabled again after a tuning dialog: the transmitter as the dialog
+    // left it.
+    if (event->type() == QEvent::EnabledChange && isEnabled() && handedOver_) {
+        handedOver_ = false;
+        session_.takeBackTransmitter();
+    }
+    QWidget::changeEvent(event);
 }
 
 void TestForm::keyPressEvent(QKeyEvent *event)

@@ -71,6 +71,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
 
@@ -102,6 +103,7 @@ private:
     bool printPending_ = false;     // the printout waits for the switch-off
     bool printWaitElapsed_ = false; // its minimum wait has passed
     bool itemChosen_ = false;
+    bool handedOver_ = false;       // a tuning dialog has the radio
     bool closing_ = false;
     bool closed_ = false;
 };

@@ -42,7 +42,7 @@ void TestModeSession::start()
 {
     Program &p = program_;
     running_ = true;
-    leaving_ = awaiting_ = superseded_ = false;
+    leaving_ = awaiting_ = superseded_ = lastTry_ = false;
     pause_ = Pause::None;
     p.LinkLastSentStep = kNothingSent;
     p.TestLinkAborted = false;
@@ -122,6 +122,13 @@ void TestModeSession::transmitterOff()
     begin(Transmitter, kLoadTickMs, false);
 }
 
+void TestModeSession::takeBackTransmitter()
+{
+    PTTOn = program_.TransmitterMayBeOn;
+    PTTOffPending = false;
+    showIndicators(PTTOn);
+}
+
 void TestModeSession::leave()
 {
     if (leaving_)
@@ -151,10 +158,19 @@ void TestModeSession::onSendTick()
     buildAndSend();
 }
 
+bool TestModeSession::switchOffFirst() const
+{
+    return TestCommand != Transmitter && (PTTOffPending || program_.TransmitterMayBeOn);
+}
+
 void TestModeSession::send(const QByteArray &out, int replyLength)
 {
     Program &p = program_;
     p.LinkSendBuffer = out;
+    sent_.frame = out;
+    // From the moment it leaves, the transmitter may be on.
+    if (out == bytes({kPttCommand, kTransmitterOn}))
+        p.TransmitterMayBeOn = true;
     transmit(out, replyLength);
     p.LinkLastSentStep = p.LinkStep;
     awaiting_ = replyLength > 0;
@@ -169,7 +185,7 @@ void TestModeSession::buildAndSend()
     if (step == 1) {
         if (TestCommand == Wide || TestCommand == Narrow)
             p.NarrowMode = TestCommand == Narrow;
-        if (PTTOffPending && TestCommand != Transmitter) {
+        if (switchOffFirst()) {
             sent_.prefix = true;
             send(bytes({kPttCommand, kTransmitterOff}), 1);
             return;
@@ -224,7 +240,7 @@ void TestModeSession::onPauseDone()
     Program &p = program_;
     switch (ended) {
     case Pause::BeforeTuningData:
-        if (TestCommand == TuningMode && p.LinkStep == 1 && !PTTOffPending)
+        if (TestCommand == TuningMode && p.LinkStep == 1 && !switchOffFirst())
             send(QByteArray(1, frame::TuningDataRequest), kTuningDataLength);
         else
             next(kTickMs);  // another command started meanwhile
@@ -258,11 +274,24 @@ void TestModeSession::onReceived(const QByteArray &reply)
     awaiting_ = false;
     Program &p = program_;
     p.LinkLastSentStep = kNothingSent;
+    noteTransmitter(reply);
+    if (lastTry_) {
+        afterLastSwitchOff();
+        return;
+    }
     if (superseded_) {
-        // The answer to a frame of the command superseded: dropped; the new
-        // command's first frame goes now.
+        // The answer to a frame of the command superseded goes no further
+        // than the transmitter; the new command's first frame goes now (the
+        // switch-off first while the transmitter may be on).
         superseded_ = false;
         replyAccepted();
+        if (sent_.frame == bytes({kPttCommand, kTransmitterOff}) && !p.TransmitterMayBeOn) {
+            if (sent_.prefix && TestCommand != Transmitter)
+                PTTOn = PTTOffPending = false;
+            showIndicators(false);
+        } else if (sent_.frame.startsWith(char(kPttCommand))) {
+            showIndicators(true);
+        }
         next(kTickMs);
         return;
     }
@@ -362,6 +391,44 @@ void TestModeSession::onReceived(const QByteArray &reply)
     }
 }
 
+void TestModeSession::noteTransmitter(const QByteArray &reply)
+{
+    if (sent_.frame == bytes({kPttCommand, kTransmitterOff}) && isAck(reply))
+        program_.TransmitterMayBeOn = false;
+}
+
+void TestModeSession::lastSwitchOff()
+{
+    lastTry_ = true;
+    if (!host_->openPort()) {
+        afterLastSwitchOff();
+        return;
+    }
+    sent_ = Sent{Transmitter, 1, false, program_.NarrowMode, {}};
+    send(bytes({kPttCommand, kTransmitterOff}), 1);
+}
+
+void TestModeSession::afterLastSwitchOff()
+{
+    Program &p = program_;
+    host_->stopTimeout();
+    awaiting_ = false;
+    if (!p.TransmitterMayBeOn)
+        showIndicators(false);
+    // The radio leaves test mode; its answer is not awaited.
+    if (host_->isPortOpen()) {
+        p.LinkSendBuffer = QByteArray(1, frame::EndCommand);
+        transmit(p.LinkSendBuffer, 0);
+    }
+    ExitDone = true;
+    if (p.TransmitterMayBeOn) {
+        asked_ = LinkPrompt::TransmitterMayBeOn;
+        ask(asked_);
+        return;
+    }
+    finish(LinkOutcome::Cancelled);
+}
+
 void TestModeSession::commandEnds()
 {
     host_->stopSendTimer();
@@ -393,6 +460,10 @@ void TestModeSession::onTimeout()
 {
     if (!running_ || prompting_ || pausing_)
         return;
+    if (lastTry_) {
+        afterLastSwitchOff();
+        return;
+    }
     awaiting_ = false;
     superseded_ = false;
     host_->stopTimeout();
@@ -402,7 +473,8 @@ void TestModeSession::onTimeout()
         finish(LinkOutcome::Cancelled);
         return;
     }
-    ask(LinkPrompt::LinkError);
+    asked_ = LinkPrompt::LinkError;
+    ask(asked_);
 }
 
 void TestModeSession::onPromptAnswer(PromptAnswer answer)
@@ -411,6 +483,10 @@ void TestModeSession::onPromptAnswer(PromptAnswer answer)
         return;
     answered();
     Program &p = program_;
+    if (asked_ == LinkPrompt::TransmitterMayBeOn) {
+        finish(LinkOutcome::Cancelled);
+        return;
+    }
     p.LinkLastSentStep = kNothingSent;
     if (answer == PromptAnswer::Retry) {
         // The same command again from its first frame; a pending switch-off
@@ -421,6 +497,10 @@ void TestModeSession::onPromptAnswer(PromptAnswer answer)
         return;
     }
     p.TestLinkAborted = true;
+    if (p.TransmitterMayBeOn) {
+        lastSwitchOff();
+        return;
+    }
     ExitDone = true;
     finish(LinkOutcome::Cancelled);
 }

@@ -12,16 +12,20 @@
 //   leave           11 s -> 06, (80 ms) 45, not answered
 //
 // (n the test channel and s the signalling the window shows, c the code of
-// the tuning item.) While the transmitter is to be on, every command but the
-// transmitter's own first sends 08 0E -> 06. At a hand-over the port is
-// closed and, 30 ms later, the item's tuning dialog is shown; the window's
-// next command opens the port again.
+// the tuning item.) While the transmitter is to be on, or may be on
+// (Program::TransmitterMayBeOn: an 08 0D has left and no 08 0E has been
+// answered since), every command but the transmitter's own first sends
+// 08 0E -> 06. At a hand-over the port is closed and, 30 ms later, the
+// item's tuning dialog is shown; the window's next command opens the port
+// again.
 //
 // A command started while an answer is outstanding sends once that answer
-// is in, and the answer is dropped: it answered an earlier frame. An answer
-// refused, or none within 200 ms, raises the link error: Retry starts the
-// command again from its first frame, Cancel abandons the session (no
-// closing exchange).
+// is in; the answer goes no further than telling what became of the
+// transmitter. An answer refused, or none within 200 ms, raises the link
+// error: Retry starts the command again from its first frame, Cancel
+// abandons the session (no closing exchange). A session abandoned while the
+// transmitter may be on first sends one last 08 0E and then 45; when that
+// switch-off is not confirmed the user is told.
 
 #include <QByteArray>
 
@@ -88,6 +92,9 @@ public:
     void leave();
     // The tuning printout's first step: the transmitter goes off.
     void transmitterOff();
+    // The tuning dialog has gone: the transmitter counts as it left it, and
+    // the indicators show that.
+    void takeBackTransmitter();
 
     bool isLeaving() const { return leaving_; }
     // A frame was sent and its answer is not in.
@@ -110,13 +117,22 @@ private:
         int step = 0;
         bool prefix = false;       // the transmitter-off frame before the command proper
         bool narrowBefore = false; // NarrowMode before this frame was built
+        QByteArray frame;
     };
 
     void onReceived(const QByteArray &reply) override;
     void portFailed() override;
     // Starts command c: the transmitter goes off first while it is to be on.
     bool begin(Command c, int firstTickMs, bool pendingRule = true);
+    // The command's first frame is the transmitter-off frame.
+    bool switchOffFirst() const;
     void send(const QByteArray &frame, int replyLength);
+    // What an answer tells of the transmitter, whichever command sent the
+    // frame: off only once 08 0E is answered 06.
+    void noteTransmitter(const QByteArray &reply);
+    // Cancel with the transmitter perhaps on: 08 0E once more, then 45.
+    void lastSwitchOff();
+    void afterLastSwitchOff();
     void buildAndSend();
     void refuse();
     void next(int ms);
@@ -128,6 +144,8 @@ private:
     bool awaiting_ = false;    // a frame's answer is outstanding
     bool busy_ = false;        // a command runs
     bool superseded_ = false;  // a command started meanwhile: that answer is dropped
+    bool lastTry_ = false;     // the last switch-off of an abandoned session runs
+    LinkPrompt asked_ = LinkPrompt::LinkError;
     Pause pause_ = Pause::None;
     Sent sent_;
 };

@@ -95,8 +95,15 @@ void TuneSession::recalc()
 void TuneSession::start()
 {
     running_ = true;
-    closing_ = false;
+    closing_ = lastTry_ = false;
     PTTOn = PTTOffPending = TuneDone = MeasureRunning = false;
+    // Handed over with the transmitter perhaps on: it counts as on here too,
+    // so that PTT switches it off.
+    if (program_.TransmitterMayBeOn && !measured()) {
+        PTTOn = true;
+        if (view_)
+            view_->showPtt(true);
+    }
     TuneCommand = NoCommand;
     TunePage = 0;
     program_.TestLinkAborted = false;
@@ -173,6 +180,9 @@ void TuneSession::dropUnsent()
 {
     if (!running_ || closing_ || quiet_)
         return;
+    // Only a value change is dropped, and never a switch-off that goes first.
+    if ((TuneCommand != SliderChange && TuneCommand != TextChange) || switchOffFirst())
+        return;
     if (program_.LinkStep == 1 && sent_.generation != generation_) {
         host_->stopSendTimer();
         tickDeferred_ = false;
@@ -224,10 +234,13 @@ void TuneSession::onSendTick()
     const QByteArray out = buildFrame(replyLength, prefix);
     program_.LinkSendBuffer = out;
     if (!out.isEmpty()) {
+        // From the moment it leaves, the transmitter may be on.
+        if (out == bytes({frame::PTTCommand, frame::TransmitterOn}))
+            program_.TransmitterMayBeOn = true;
         transmit(out, replyLength);
         awaiting_ = true;
         tickDeferred_ = false;
-        sent_ = Sent{TuneCommand, program_.LinkStep, prefix, generation_};
+        sent_ = Sent{TuneCommand, program_.LinkStep, prefix, generation_, out};
         if (out.size() == 3 && uint8_t(out.at(1)) == frame::TunePointSetValue) {
             for (size_t k = 0; k < setup_.codes.size(); ++k)
                 if (setup_.codes[k] == uint8_t(out.at(0)))
@@ -241,12 +254,39 @@ void TuneSession::onSendTick()
         view_->showPageValue(TunePage);
 }
 
+bool TuneSession::switchOffFirst() const
+{
+    if (program_.LinkStep != 1 || TuneCommand == NoCommand)
+        return false;
+    const bool mayBeOn = program_.TransmitterMayBeOn;
+    if (measured())
+        return mayBeOn;
+    switch (TuneCommand) {
+    case PageSelect:
+        return multiPage() && (PTTOffPending || mayBeOn);
+    case Ok:
+    case Cancel:
+        return PTTOffPending || mayBeOn;
+    case SliderChange:
+    case TextChange:
+        // Tuning goes on while the user transmits; once the user has
+        // switched off, nothing goes before the switch-off is confirmed.
+        return mayBeOn && !PTTOn;
+    default:
+        return false;  // PTT: its own frame
+    }
+}
+
 QByteArray TuneSession::buildFrame(int &replyLength, bool &prefix)
 {
     const int step = program_.LinkStep;
     const int last = lastPage();
     replyLength = 1;
     prefix = false;
+    if (switchOffFirst()) {
+        prefix = true;
+        return bytes({frame::PTTCommand, frame::TransmitterOff});
+    }
     if (measured()) {
         const uint8_t c = code(0);
         switch (TuneCommand) {
@@ -268,12 +308,6 @@ QByteArray TuneSession::buildFrame(int &replyLength, bool &prefix)
         default:
             return {};
         }
-    }
-    const bool offFirst = PTTOffPending && step == 1 &&
-                          (TuneCommand == Ok || TuneCommand == Cancel || (TuneCommand == PageSelect && multiPage()));
-    if (offFirst) {
-        prefix = true;
-        return bytes({frame::PTTCommand, frame::TransmitterOff});
     }
     const uint8_t cp = code(TunePage);
     switch (TuneCommand) {
@@ -334,9 +368,16 @@ void TuneSession::onReceived(const QByteArray &reply)
     if (!awaiting_)
         return;  // the frame's time-out has passed: the answer is too late
     awaiting_ = false;
+    noteTransmitter(reply);
+    if (lastTry_) {
+        afterLastSwitchOff();
+        return;
+    }
     const bool superseded = sent_.generation != generation_;
     bool ok = false;
-    if (sent_.command == PageSelect && sent_.step == 2 && !sent_.prefix)
+    if (sent_.prefix)
+        ok = isAck(reply);
+    else if (sent_.command == PageSelect && sent_.step == 2)
         ok = reply.size() == (setup_.dialog == TuningDialog::TunningForm1 ? kStatusLength6 : kStatusLength4);
     else if (measured() && sent_.step == 1)
         ok = reply.size() == 1;  // the measured value, or any answer to the set value
@@ -362,6 +403,42 @@ void TuneSession::onReceived(const QByteArray &reply)
     }
     replyAccepted();
     accepted(reply, superseded);
+}
+
+void TuneSession::noteTransmitter(const QByteArray &reply)
+{
+    if (sent_.frame == bytes({frame::PTTCommand, frame::TransmitterOff}) && isAck(reply))
+        program_.TransmitterMayBeOn = false;
+}
+
+void TuneSession::lastSwitchOff()
+{
+    lastTry_ = true;
+    if (!host_->openPort()) {
+        afterLastSwitchOff();
+        return;
+    }
+    const QByteArray off = bytes({frame::PTTCommand, frame::TransmitterOff});
+    program_.LinkSendBuffer = off;
+    transmit(off, 1);
+    awaiting_ = true;
+    sent_ = Sent{PttToggle, 1, false, generation_, off};
+    host_->armTimeout(timeoutMs());
+}
+
+void TuneSession::afterLastSwitchOff()
+{
+    host_->stopTimeout();
+    awaiting_ = false;
+    TuneDone = true;
+    if (view_)
+        view_->showPtt(program_.TransmitterMayBeOn);
+    if (program_.TransmitterMayBeOn) {
+        asked_ = LinkPrompt::TransmitterMayBeOn;
+        ask(asked_);
+        return;
+    }
+    finish(LinkOutcome::Cancelled);
 }
 
 void TuneSession::rejectAtOnce()
@@ -475,11 +552,16 @@ void TuneSession::onTimeout()
 {
     if (!running_ || prompting_)
         return;
+    if (lastTry_) {
+        afterLastSwitchOff();
+        return;
+    }
     awaiting_ = false;
     tickDeferred_ = false;
     host_->stopTimeout();
     host_->stopSendTimer();
-    ask(LinkPrompt::LinkError);
+    asked_ = LinkPrompt::LinkError;
+    ask(asked_);
 }
 
 void TuneSession::portFailed()
@@ -494,8 +576,16 @@ void TuneSession::onPromptAnswer(PromptAnswer answer)
     if (!prompting_)
         return;
     answered();
+    if (asked_ == LinkPrompt::TransmitterMayBeOn) {
+        finish(LinkOutcome::Cancelled);
+        return;
+    }
     if (answer != PromptAnswer::Retry) {
         program_.TestLinkAborted = true;
+        if (program_.TransmitterMayBeOn) {
+            lastSwitchOff();
+            return;
+        }
         TuneDone = true;
         finish(LinkOutcome::Cancelled);
         return;

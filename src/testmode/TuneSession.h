@@ -22,6 +22,13 @@
 // while an answer is outstanding sends once that answer is in; the chain of
 // the superseded command goes no further. Frames are built when they are
 // sent, so repeated changes send the latest value.
+//
+// The transmitter: from the moment an 08 0D leaves until an 08 0E is
+// answered 06 it may be on (Program::TransmitterMayBeOn, shared with the
+// test-mode window). Meanwhile a page select, OK and Cancel, and a value
+// change once the user has switched it off, send 08 0E first; a switch-off
+// is never dropped. A link error cancelled while it may be on sends one
+// last 08 0E; when that goes unconfirmed the user is told.
 
 #include <memory>
 #include <vector>
@@ -127,6 +134,7 @@ private:
         int step = 0;
         bool prefix = false;  // the transmitter-off frame before the command
         int generation = 0;
+        QByteArray frame;
     };
 
     void onReceived(const QByteArray &reply) override;
@@ -139,6 +147,12 @@ private:
     void beginClosing(Command command);
     void kick(int ms);
     QByteArray buildFrame(int &replyLength, bool &prefix);
+    // The command's first frame is the transmitter-off frame.
+    bool switchOffFirst() const;
+    // Off only once 08 0E is answered 06, whichever command sent it.
+    void noteTransmitter(const QByteArray &reply);
+    void lastSwitchOff();
+    void afterLastSwitchOff();
     void accepted(const QByteArray &reply, bool superseded);
     void next(int ms);
     void rejectAtOnce();
@@ -156,6 +170,8 @@ private:
     bool tickDeferred_ = false;  // a send tick came while an answer was outstanding
     bool quiet_ = false;         // the pause between measuring cycles
     bool portReady_ = false;     // the port opened at load
+    bool lastTry_ = false;       // the last switch-off of a cancelled link error runs
+    LinkPrompt asked_ = LinkPrompt::LinkError;
     int generation_ = 0;         // counts command starts
     Sent sent_;
 };

@@ -211,7 +211,7 @@ QByteArray FakeRadio::applyFaults(QByteArray reply, const QByteArray &frame, boo
             continue;
         if (fault.once)
             faults.removeAt(i);
-        struck = true;
+        struck = !fault.acted;
         switch (fault.kind) {
         case RadioFault::Silence:
             return QByteArray();

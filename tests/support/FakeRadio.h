@@ -7,7 +7,8 @@
 // Faults strike the answer to the k-th frame of a session (the handshake is
 // frame 1), or to the next frame that begins with given bytes; each strikes
 // once unless told otherwise, so that Retry can complete the transfer. A
-// frame whose answer a fault struck changes nothing of the radio's test mode.
+// frame whose answer a fault struck changes nothing of the radio's test mode,
+// unless the fault only loses the answer on its way back (acted).
 
 #include <QByteArray>
 #include <QList>
@@ -31,12 +32,20 @@ struct RadioFault {
     bool once = true;
     char stray = 0x06;
     QByteArray prefix;  // when set: the next frame that begins with these bytes, whatever its number
+    bool acted = false;  // the radio acted on the frame; only its answer is struck
 
     static RadioFault at(Kind kind, int frame) { return RadioFault{kind, frame, kind != LineDrop, 0x06, {}}; }
     static RadioFault strayAfter(int frame, char byte) { return RadioFault{StrayAfter, frame, true, byte, {}}; }
     static RadioFault onFrame(Kind kind, const QByteArray &prefix)
     {
         return RadioFault{kind, 0, kind != LineDrop, 0x06, prefix};
+    }
+    // The radio acts on the next frame that begins with prefix; its answer is lost.
+    static RadioFault answerLost(const QByteArray &prefix)
+    {
+        RadioFault f = onFrame(Silence, prefix);
+        f.acted = true;
+        return f;
     }
     // Frame numbers of a read and a write session.
     static int readBlockFrame(int k) { return 3 + 2 * k - 1; }   // 52 AH AL 40 of block k

@@ -34,7 +34,7 @@ void VirtualLink::clearBuffers()
 void VirtualLink::write(const QByteArray &bytes)
 {
     written.append({nowMs(), bytes});
-    if (!open_)
+    if (!open_ || (loseFrame && loseFrame(bytes)))
         return;
     hostLineFreeAt_ = std::max(now_, hostLineFreeAt_) + byteTime(int(bytes.size()));
     toRadio_.push_back({hostLineFreeAt_, bytes});
@@ -44,7 +44,11 @@ void VirtualLink::prompt(LinkPrompt kind)
 {
     prompts.append({nowMs(), kind});
     PromptAnswer answer = PromptAnswer::Ok;
-    if (!answers.isEmpty())
+    if (decide)
+        answer = decide(kind);
+    else if (kind == LinkPrompt::TransmitterMayBeOn)
+        answer = PromptAnswer::Ok;  // a notice: the queue is for the questions
+    else if (!answers.isEmpty())
         answer = answers.takeFirst();
     else if (kind == LinkPrompt::LinkError || kind == LinkPrompt::ModelMismatch)
         answer = PromptAnswer::Cancel;
@@ -63,6 +67,15 @@ std::optional<qint64> VirtualLink::replyReadyAt() const
     if (threshold_ <= 0 || fromRadio_.size() < static_cast<size_t>(threshold_))
         return std::nullopt;
     return fromRadio_[static_cast<size_t>(threshold_ - 1)].first;
+}
+
+void VirtualLink::schedule(double atMs, std::function<void()> action)
+{
+    const auto at = qint64(atMs * 1000);
+    auto place = actions_.begin();
+    while (place != actions_.end() && place->first <= at)
+        ++place;
+    actions_.insert(place, {at, std::move(action)});
 }
 
 void VirtualLink::radioSends(const QByteArray &bytes)
@@ -84,7 +97,7 @@ void VirtualLink::radioSendsAfter(double afterMs, const QByteArray &bytes)
 bool VirtualLink::step(qint64 limitUs)
 {
     // The earliest due event; on a tie the line goes first, then the timers.
-    enum Source { ToRadio, Reply, Send, Timeout, Pause, Answer, None };
+    enum Source { ToRadio, Reply, Send, Timeout, Pause, Answer, Action, None };
     Source source = None;
     qint64 at = limitUs + 1;
     auto consider = [&](std::optional<qint64> t, Source s) {
@@ -99,6 +112,7 @@ bool VirtualLink::step(qint64 limitUs)
     consider(timeoutAt_, Timeout);
     consider(pauseAt_, Pause);
     consider(promptAt_, Answer);
+    consider(actions_.empty() ? std::nullopt : std::optional<qint64>(actions_.front().first), Action);
     if (source == None)
         return false;
     now_ = std::max(now_, at);
@@ -145,6 +159,12 @@ bool VirtualLink::step(qint64 limitUs)
         const PromptAnswer answer = *pendingAnswer_;
         pendingAnswer_.reset();
         session_.onPromptAnswer(answer);
+        break;
+    }
+    case Action: {
+        const auto action = std::move(actions_.front().second);
+        actions_.pop_front();
+        action();
         break;
     }
     case None:

@@ -28,6 +28,9 @@ public:
     // questions Cancel.
     QList<vq::PromptAnswer> answers;
     double answerDelayMs = 0;  // how long the user looks at a prompt
+    // When set, answers every prompt in place of the queue (it may set
+    // answerDelayMs for this prompt).
+    std::function<vq::PromptAnswer(vq::LinkPrompt)> decide;
 
     struct Prompt {
         double atMs;
@@ -54,6 +57,12 @@ public:
         QByteArray bytes;
     };
     std::function<QList<Piece>(const QByteArray &frame, const QByteArray &answer)> carry;
+    // When set and true for a frame written, the line loses the frame: the
+    // radio never hears it.
+    std::function<bool(const QByteArray &frame)> loseFrame;
+    // Runs action at atMs on the clock, after whatever else is due then
+    // (the user's actions in a scripted run).
+    void schedule(double atMs, std::function<void()> action);
 
     QList<Prompt> prompts;
     QList<Written> written;
@@ -109,6 +118,7 @@ private:
         QByteArray bytes;
     };
     std::deque<Chunk> toRadio_;
+    std::deque<std::pair<qint64, std::function<void()>>> actions_;  // in time order
     std::deque<std::pair<qint64, char>> fromRadio_;
     qint64 hostLineFreeAt_ = 0;
     qint64 radioLineFreeAt_ = 0;

@@ -7,6 +7,7 @@
 
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include "link/LinkCommands.h"
 #include "link/SessionDriver.h"
@@ -20,6 +21,9 @@
 #include "support/FakeRadioPty.h"
 #include "testmode/TestForm.h"
 #include "testmode/TestModeCommands.h"
+#include "platform/UpDown.h"
+#include "testmode/TuneValuePage.h"
+#include "testmode/TunningForm1.h"
 
 using namespace vq;
 using vqtest::DialogAnswerer;
@@ -149,6 +153,10 @@ private Q_SLOTS:
     void printWaitsForTheSwitchOff_data();
     void printWaitsForTheSwitchOff();
     void testModeThroughTheMenu();
+    void transmitterNeverLeftOn_data();
+    void transmitterNeverLeftOn();
+    void tuningDialogGivesTheTransmitterBack_data();
+    void tuningDialogGivesTheTransmitterBack();
 };
 
 void TestFormTest::captionsAndLists_data()
@@ -617,6 +625,147 @@ void TestFormTest::testModeThroughTheMenu()
     QVERIFY(!b.radioState().active);
     QVERIFY(b.form->isEnabled());
     QVERIFY(b.form->MnuProgramTestMode->isEnabled());
+}
+
+void TestFormTest::transmitterNeverLeftOn_data()
+{
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("warned");  // the last switch-off goes unanswered
+    QTest::addColumn<QList<QByteArray>>("frames");
+    QTest::newRow("lost switch-off, another channel 100 ms later, Retry")
+        << false << "channel" << false << QList<QByteArray>{hex("080D"), hex("080E"), hex("080E"), hex("1002"), hex("06")};
+    QTest::newRow("lost key-on answer, Cancel: one last switch-off, then 45")
+        << false << "cancel" << false << QList<QByteArray>{hex("080D"), hex("080E"), hex("45")};
+    QTest::newRow("the last switch-off unanswered: the user is told")
+        << false << "cancel" << true << QList<QByteArray>{hex("080D"), hex("080E"), hex("45")};
+    QTest::newRow("the last switch-off unanswered, in Chinese")
+        << true << "cancel" << true << QList<QByteArray>{hex("080D"), hex("080E"), hex("45")};
+}
+
+void TestFormTest::transmitterNeverLeftOn()
+{
+    // The radio keyed, and an answer lost on the way: the program never
+    // stops talking to it with the transmitter on, or says so.
+    QFETCH(bool, chinese);
+    QFETCH(QString, path);
+    QFETCH(bool, warned);
+    QFETCH(QList<QByteArray>, frames);
+    Bench b(chinese);
+    b.p.TestFrequencyTable[0][0] = QStringLiteral("150.00000");
+    b.p.TestFrequencyTable[0][1] = QStringLiteral("151.00000");
+    b.form->setEnabled(false);
+    TestForm *w = b.open();
+    QVERIFY(b.heard(3));
+    QVERIFY(b.idle());
+    QPointer<TestForm> alive(w);
+    DialogAnswerer answers;
+    using vqtest::RadioFault;
+    if (path == QLatin1String("channel")) {
+        QTest::mouseClick(w->CmdPTT, Qt::LeftButton);
+        QTRY_VERIFY(b.radioState().transmitting);
+        QVERIFY(b.idle());
+        b.radio.withRadio([](FakeRadio &r) { r.faults << RadioFault::onFrame(RadioFault::Silence, hex("080E")); });
+        answers.message(QMessageBox::Retry);
+        QTest::mouseClick(w->CmdPTT, Qt::LeftButton);
+        QTest::qWait(100);
+        w->ComChannel->setFocus();
+        QTest::keyClick(w->ComChannel, Qt::Key_Down);
+        QVERIFY(answers.waitDone());
+        QVERIFY(b.heard(3 + int(frames.size())));
+        QVERIFY(b.idle());
+        QCOMPARE(bitmapOf(w->PicPtt), int(IndicatorGreen));
+        QVERIFY(w->isVisible());
+    } else {
+        b.radio.withRadio([warned](FakeRadio &r) {
+            r.faults << RadioFault::answerLost(hex("080D"));
+            if (warned)
+                r.faults << RadioFault::onFrame(RadioFault::Silence, hex("080E"));
+        });
+        answers.message(QMessageBox::Cancel);
+        if (warned)
+            answers.message(QMessageBox::Ok);
+        QTest::mouseClick(w->CmdPTT, Qt::LeftButton);
+        QVERIFY(answers.waitDone());
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
+        QVERIFY(b.form->isEnabled());
+        QVERIFY(!b.radioState().active);
+        const QList<vqtest::SeenDialog> boxes = answers.messageBoxes();
+        QCOMPARE(boxes.size(), warned ? 2 : 1);
+        if (warned) {
+            QCOMPARE(boxes[1].text, chinese ? QStringLiteral("对讲机可能仍在发射。请在对讲机上关闭发射。")
+                                            : QStringLiteral("The radio may still be transmitting. Switch it off at the radio."));
+            QCOMPARE(boxes[1].title, chinese ? QStringLiteral("警告") : QStringLiteral("Warning"));
+            QCOMPARE(boxes[1].icon, QMessageBox::Warning);
+        }
+    }
+    QCOMPARE(b.frames().mid(3), frames);
+    QCOMPARE(b.radioState().transmitting, warned);
+}
+
+void TestFormTest::tuningDialogGivesTheTransmitterBack_data()
+{
+    QTest::addColumn<bool>("warned");  // the dialog's last switch-off goes unanswered
+    QTest::newRow("the dialog's last switch-off answered") << false;
+    QTest::newRow("unanswered: the user is told, the window shows transmit") << true;
+}
+
+void TestFormTest::tuningDialogGivesTheTransmitterBack()
+{
+    // In RF High Power the user keys the radio; a value change is refused
+    // and the link error cancelled. The dialog switches the transmitter off
+    // before it goes, or says it could not; the test-mode window shows what
+    // the dialog left and its next command switches off first.
+    QFETCH(bool, warned);
+    using vqtest::RadioFault;
+    Bench b;
+    b.form->setEnabled(false);
+    TestForm *w = b.open();
+    QVERIFY(b.heard(3));
+    QVERIFY(b.idle());
+    const QRect item = w->LvwTuneSel->visualItemRect(w->LvwTuneSel->item(0));
+    QTest::mouseClick(w->LvwTuneSel->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+    QTest::mouseClick(w->CmdTune, Qt::LeftButton);
+    TunningForm1 *dialog = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((dialog = qobject_cast<TunningForm1 *>(QApplication::activeWindow())) &&
+                                 dialog->driver().isPortOpen(),
+                             5000);
+    QTest::mouseClick(dialog->CmdPTT, Qt::LeftButton);
+    QTRY_VERIFY(b.radioState().transmitting);
+    QTRY_VERIFY(!dialog->session().awaitingReply());
+    QCOMPARE(bitmapOf(dialog->PicPtt), int(IndicatorRed));
+    b.radio.withRadio([warned](FakeRadio &r) {
+        r.faults << RadioFault::onFrame(RadioFault::WrongFirstByte, hex("1220"));
+        if (warned)
+            r.faults << RadioFault::onFrame(RadioFault::Silence, hex("080E"));
+    });
+    DialogAnswerer answers;
+    answers.message(QMessageBox::Cancel);
+    if (warned)
+        answers.message(QMessageBox::Ok);
+    const int before = int(b.frames().size());
+    QPointer<TunningForm1> alive(dialog);
+    QTest::mouseClick(dialog->page(0)->updValue->upButton(), Qt::LeftButton);
+    QVERIFY(answers.waitDone());
+    QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->isEnabled(), 5000);
+    QCOMPARE(b.frames().mid(before).size(), 2);
+    QCOMPARE(b.frames().mid(before).last(), hex("080E"));
+    QCOMPARE(answers.messageBoxes().size(), warned ? 2 : 1);
+    QCOMPARE(b.radioState().transmitting, warned);
+    QCOMPARE(bitmapOf(w->PicPtt), int(warned ? IndicatorRed : IndicatorGreen));
+    QCOMPARE(w->PicChannelTx->isVisible(), warned);
+
+    // The window's next command: the switch-off first while it may be on.
+    const int sent = int(b.frames().size());
+    QTest::mouseClick(w->cmdWide, Qt::LeftButton);
+    QVERIFY(b.heard(sent + (warned ? 2 : 1)));
+    QVERIFY(b.idle());
+    QCOMPARE(b.frames().last(), hex("46"));
+    if (warned)
+        QCOMPARE(b.frames().at(sent), hex("080E"));
+    QVERIFY(!b.radioState().transmitting);
+    QCOMPARE(bitmapOf(w->PicPtt), int(IndicatorGreen));
 }
 
 QTEST_MAIN(TestFormTest)

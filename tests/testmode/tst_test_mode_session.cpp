@@ -117,6 +117,8 @@ private Q_SLOTS:
     void traces();
     void tuningModeStoresTheBlock();
     void staleTuningBlockNeverStored();
+    void transmitterNeverLeftOn_data();
+    void transmitterNeverLeftOn();
     void cancelAbandonsTheSession();
     void leavingStartsNothingElse();
     void portThatWillNotOpen();
@@ -207,9 +209,10 @@ void TestModeSessionTest::traces_data()
         << 1 << "@100 ptt; @200 narrow; @300 wide" << "WrongFirstByte 080E" << ""
         << load + " | 101: 08 0D | 201: 08 0E | 301: 08 0E | 302: 46"
         << "101 transmit | 201 transmit | 201 wide shown | 301 receive" << "" << "";
-    QTest::newRow("refused switch-off while closing: the link error")
-        << 1 << "@100 ptt; @200 leave" << "WrongFirstByte 080E" << "C" << load + " | 101: 08 0D | 201: 08 0E"
-        << "101 transmit" << "203" << "cancelled";
+    QTest::newRow("refused switch-off while closing: the link error; Cancel tries once more")
+        << 1 << "@100 ptt; @200 leave" << "WrongFirstByte 080E" << "C"
+        << load + " | 101: 08 0D | 201: 08 0E | 203: 08 0E | 203: 45" << "101 transmit | 203 receive" << "203"
+        << "cancelled";
 
     // Commands started while an answer is outstanding (the radio answers
     // 10 n after 40 ms): they wait for it, and it is dropped.
@@ -318,6 +321,85 @@ void TestModeSessionTest::staleTuningBlockNeverStored()
     QCOMPARE(t.p.image.at(0x180), uint8_t(before.at(0)));
     QVERIFY(t.link.prompts.isEmpty());
     QVERIFY(t.events.last().endsWith(QLatin1String(" TunningForm1")));
+}
+
+void TestModeSessionTest::transmitterNeverLeftOn_data()
+{
+    // Whatever the line loses or refuses, the transmitter goes off before
+    // anything else is sent, and the session never ends with the radio
+    // keyed unless the user was told.
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("faults");  // "Kind prefix", "lost prefix" (acted on, answer lost), "delay prefix ms"
+    QTest::addColumn<QString>("answers");     // to the link errors: R retry, C cancel
+    QTest::addColumn<QString>("frames");
+    QTest::addColumn<QString>("prompts");
+    QTest::addColumn<bool>("warned");  // the radio may still transmit, and the user was told
+
+    const QString load = "5: 10 01 | 6: 06 | 7: 11 01";
+    QTest::newRow("lost switch-off, a channel 100 ms later: Retry switches off first")
+        << "@100 ptt; @200 ptt; @300 channel 2" << QStringList{"Silence 080E"} << "R"
+        << load + " | 101: 08 0D | 201: 08 0E | 402: 08 0E | 403: 10 02 | 404: 06" << "401" << false;
+    QTest::newRow("PTT off and a channel in the same tick: the switch-off still goes")
+        << "@100 ptt; @200 ptt; @200 channel 2" << QStringList{} << ""
+        << load + " | 101: 08 0D | 250: 08 0E | 251: 10 02 | 252: 06" << "" << false;
+    QTest::newRow("a channel while the switch-off's refusal is outstanding: off again first")
+        << "@100 ptt; @200 ptt; @205 channel 2" << QStringList{"WrongFirstByte 080E", "delay 080E 10"} << ""
+        << load + " | 101: 08 0D | 201: 08 0E | 212: 08 0E | 223: 10 02 | 224: 06" << "" << false;
+    QTest::newRow("lost key-on answer, Cancel: one last switch-off, then 45")
+        << "@100 ptt" << QStringList{"lost 080D"} << "C" << load + " | 101: 08 0D | 301: 08 0E | 301: 45" << "301"
+        << false;
+    QTest::newRow("the last switch-off unanswered: 45, and the user is told")
+        << "@100 ptt" << QStringList{"lost 080D", "Silence 080E"} << "C"
+        << load + " | 101: 08 0D | 301: 08 0E | 501: 45" << "301 501" << true;
+    QTest::newRow("cancelled with the transmitter off: nothing more")
+        << "@100 ptt; @200 ptt; @300 wide" << QStringList{"Silence 46"} << "C"
+        << load + " | 101: 08 0D | 201: 08 0E | 301: 46" << "501" << false;
+}
+
+void TestModeSessionTest::transmitterNeverLeftOn()
+{
+    QFETCH(QString, script);
+    QFETCH(QStringList, faults);
+    QFETCH(QString, answers);
+    QFETCH(QString, frames);
+    QFETCH(QString, prompts);
+    QFETCH(bool, warned);
+    Trace t;
+    QMap<QByteArray, double> delays;
+    for (const QString &fault : faults) {
+        const QStringList f = fault.split(QLatin1Char(' '));
+        const QByteArray prefix = QByteArray::fromHex(f[1].toLatin1());
+        if (f[0] == QLatin1String("delay")) {
+            delays[prefix] = f[2].toDouble();
+        } else if (f[0] == QLatin1String("lost")) {
+            t.radio.faults << RadioFault::answerLost(prefix);
+        } else {
+            static const QStringList kinds{"Silence", "ShortReply", "WrongFirstByte"};
+            t.radio.faults << RadioFault::onFrame(RadioFault::Kind(kinds.indexOf(f[0])), prefix);
+        }
+    }
+    t.link.carry = [delays](const QByteArray &frame, const QByteArray &answer) {
+        double ms = 0;
+        for (auto d = delays.begin(); d != delays.end(); ++d)
+            if (frame.startsWith(d.key()))
+                ms = d.value();
+        return QList<VirtualLink::Piece>{{ms, answer}};
+    };
+    for (QChar a : answers)
+        t.link.answers << (a == QLatin1Char('R') ? PromptAnswer::Retry : PromptAnswer::Cancel);
+    t.play(script);
+    QCOMPARE(t.written(), frames);
+    QCOMPARE(t.prompts(), prompts);
+    const bool told = !t.link.prompts.isEmpty() && t.link.prompts.last().kind == LinkPrompt::TransmitterMayBeOn;
+    QCOMPARE(told, warned);
+    QCOMPARE(t.radio.testMode.transmitting, warned);
+    QCOMPARE(t.p.TransmitterMayBeOn, warned);
+    if (t.link.outcome) {
+        // Cancelled: the port is closed, and the radio has left test mode
+        // when it was sent 45.
+        QVERIFY(!t.link.portOpen());
+        QCOMPARE(t.radio.testMode.active, !t.radio.heard.contains(char(0x45)));
+    }
 }
 
 void TestModeSessionTest::cancelAbandonsTheSession()

@@ -95,7 +95,7 @@ struct Tune {
     double frameAt(int index) const { return link->written.at(index).atMs; }
 
     // Actions "what@ms" separated by ";": ptt, ok, cancel, start (Start and
-    // Stop), "page N", "slide V" (V hexadecimal: the page shown gets V and
+    // Stop), drop (a refused Test value drops what is unsent), "page N", "slide V" (V hexadecimal: the page shown gets V and
     // the change is sent). Runs on until tailMs after the last one.
     void run(const QString &script, double tailMs = 3000)
     {
@@ -116,6 +116,8 @@ struct Tune {
                 session->cancel();
             else if (what == QLatin1String("start"))
                 session->startStop();
+            else if (what == QLatin1String("drop"))
+                session->dropUnsent();
             else if (what == QLatin1String("page"))
                 session->selectPage(words.value(1).toInt());
             else if (what == QLatin1String("slide")) {
@@ -144,6 +146,8 @@ private Q_SLOTS:
     void rssiOfADocumentNeverRead();
     void linkErrors_data();
     void linkErrors();
+    void transmitterNeverLeftOn_data();
+    void transmitterNeverLeftOn();
     void refusedSwitchOffBeforeAPageSelect();
     void laterCommandWaitsForTheAnswer();
     void pageSelectShowsThePageAndClosesThePort();
@@ -280,8 +284,8 @@ void TuningSessionTest::linkErrors_data()
         << f2 << 12 << "start@0" << int(RadioFault::Silence) << 0 << 200.0 << false << 0.0 << "1C0A";
     QTest::newRow("measured-value closing: keep refused")
         << f2 << 15 << "ok@0" << int(RadioFault::WrongFirstByte) << 1 << 2.0 << false << 0.0 << "2220B2 220E";
-    QTest::newRow("PTT refused: the error follows")
-        << f1 << 1 << "ptt@0" << int(RadioFault::WrongFirstByte) << 0 << 2.0 << false << 0.0 << "080D";
+    QTest::newRow("PTT refused: the error follows; Cancel switches off once more")
+        << f1 << 1 << "ptt@0" << int(RadioFault::WrongFirstByte) << 0 << 2.0 << false << 0.0 << "080D 080E";
 }
 
 void TuningSessionTest::linkErrors()
@@ -315,6 +319,68 @@ void TuningSessionTest::linkErrors()
         QVERIFY(!t.link->portOpen());
     }
     QCOMPARE(t.frames(), frames);
+}
+
+void TuningSessionTest::transmitterNeverLeftOn_data()
+{
+    // Whatever is lost, refused or replaced, the transmitter goes off before
+    // the next command, and the dialog never goes with the radio keyed
+    // unless the user was told.
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("faults");  // "Kind prefix", or "lost prefix": acted on, answer lost
+    QTest::addColumn<QString>("answers");     // R retry, C cancel
+    QTest::addColumn<QString>("frames");
+    QTest::addColumn<bool>("warned");
+
+    const int f1 = int(TuningDialog::TunningForm1), f4 = int(TuningDialog::TunningForm4);
+    QTest::newRow("PTT on, a value refused, Cancel: one last switch-off")
+        << f1 << 1 << "ptt@0; slide 20@100" << QStringList{"WrongFirstByte 1220"} << "C" << "080D 122020 080E"
+        << false;
+    QTest::newRow("the last switch-off unanswered: the user is told")
+        << f1 << 1 << "ptt@0; slide 20@100" << QStringList{"WrongFirstByte 1220", "Silence 080E"} << "C"
+        << "080D 122020 080E" << true;
+    QTest::newRow("a tab click within the PTT tick: the switch-off still goes")
+        << f1 << 1 << "ptt@0; ptt@100; page 2@120; ok@300" << QStringList{} << "" << "080D 080E 330D 07 06 330E"
+        << false;
+    QTest::newRow("PTT off replaced by a refused value, Retry, then the close box")
+        << f1 << 1 << "ptt@0; ptt@100; slide 20@120; cancel@400" << QStringList{"WrongFirstByte 1220"} << "R"
+        << "080D 080E 122020 122020 120D 122001 300D 302085 330D 332084 310D 312083 340D 342082 320D 322081 320E"
+        << false;
+    QTest::newRow("a refused Test value drops no switch-off")
+        << f1 << 1 << "ptt@0; ptt@100; drop@110; ok@300" << QStringList{} << "" << "080D 080E 120E" << false;
+    QTest::newRow("single value: the key-on answer lost, Cancel")
+        << f4 << 7 << "ptt@0" << QStringList{"lost 080D"} << "C" << "080D 080E" << false;
+}
+
+void TuningSessionTest::transmitterNeverLeftOn()
+{
+    QFETCH(int, dialog);
+    QFETCH(int, item);
+    QFETCH(QString, script);
+    QFETCH(QStringList, faults);
+    QFETCH(QString, answers);
+    QFETCH(QString, frames);
+    QFETCH(bool, warned);
+    Tune t(TuningDialog(dialog), item);
+    for (const QString &fault : faults) {
+        const QStringList f = fault.split(QLatin1Char(' '));
+        const QByteArray prefix = QByteArray::fromHex(f[1].toLatin1());
+        static const QStringList kinds{"Silence", "ShortReply", "WrongFirstByte"};
+        t.radio.faults << (f[0] == QLatin1String("lost") ? RadioFault::answerLost(prefix)
+                                                        : RadioFault::onFrame(RadioFault::Kind(kinds.indexOf(f[0])), prefix));
+    }
+    for (QChar a : answers)
+        t.link->answers << (a == QLatin1Char('R') ? PromptAnswer::Retry : PromptAnswer::Cancel);
+    t.run(script);
+    QCOMPARE(t.frames(), frames);
+    const bool told = !t.link->prompts.isEmpty() && t.link->prompts.last().kind == LinkPrompt::TransmitterMayBeOn;
+    QCOMPARE(told, warned);
+    QCOMPARE(t.radio.testMode.transmitting, warned);
+    QCOMPARE(t.p.TransmitterMayBeOn, warned);
+    QVERIFY(t.link->outcome.has_value());
+    QVERIFY(!t.link->portOpen());
 }
 
 void TuningSessionTest::refusedSwitchOffBeforeAPageSelect()
