@@ -399,7 +399,8 @@ void TestModeSession::noteTransmitter(const QByteArray &reply)
 
 void TestModeSession::lastSwitchOff()
 {
-    lastTry_ = true;
+    // Nothing else starts meanwhile, a close request included.
+    lastTry_ = leaving_ = true;
     if (!host_->openPort()) {
         afterLastSwitchOff();
         return;

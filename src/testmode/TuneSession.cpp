@@ -413,7 +413,8 @@ void TuneSession::noteTransmitter(const QByteArray &reply)
 
 void TuneSession::lastSwitchOff()
 {
-    lastTry_ = true;
+    // Nothing else starts meanwhile, a close request included.
+    lastTry_ = closing_ = true;
     if (!host_->openPort()) {
         afterLastSwitchOff();
         return;

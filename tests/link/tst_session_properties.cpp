@@ -26,6 +26,9 @@
 #include "shell/Program.h"
 #include "support/FakeRadio.h"
 #include "support/VirtualLink.h"
+#include "testmode/TestModeSession.h"
+#include "testmode/TuneSession.h"
+#include "testmode/TuningFrequencyPlan.h"
 #include "TransferFrames.h"
 
 using namespace vq;
@@ -402,15 +405,392 @@ Outcome PropertyRun::run()
     return out;
 }
 
+// --- Test mode and tuning: the transmitter ----------------------------------------
+//
+// The test-mode window's session, and each kind of tuning dialog's, against a
+// radio that keeps its own transmitter: keyed by an 08 0D it acts on,
+// unkeyed by an 08 0E it acts on. The line loses frames (the radio never
+// acts on them), loses, refuses, delays, doubles or cuts answers (the radio
+// has acted), or goes dead for good. Seeded user actions come at any time, some within a
+// millisecond of another, and the link errors are answered Retry or Cancel.
+// When the session ends the radio is unkeyed, or the user was told it may
+// still transmit; no frame lies outside the session's frame table.
+//
+// Late answers arrive while the link error is still open: a late answer
+// that lands in a later exchange cannot be told from that exchange's answer.
+
+enum class Live { TestMode, SixPages, FourPages, SingleValue, MeasuredValue };
+
+constexpr int kLiveRunsPerKind = 10000;
+constexpr double kLatestAnswerMs = 40;  // beyond the time-out, at most
+
+class LiveRun : public TestModeView, public TuneView {
+public:
+    LiveRun(Live live, quint32 seed);
+    // Empty when every rule was kept.
+    QString run();
+    // What was written, prompted and delivered, for a failure's report.
+    QString trace() const;
+    bool warned = false;
+    int linkErrors = 0;
+    bool everKeyed = false;
+
+    // TestModeView
+    void showTransmit(bool) override {}
+    void showBandwidth(bool) override {}
+    void beginHandOver() override { handedOver_ = true; }
+    void handOver(TuningDialog) override;
+    // TuneView
+    void showPtt(bool) override {}
+    void showPageValue(int) override {}
+    void showMeasuredValue(int) override {}
+
+private:
+    enum What { None, LineDies, LoseFrame, RadioRefuses, DropAnswer, Refuse, Delay, Double, Cut };
+    int any(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
+    double anyMs(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random_); }
+    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(random_) < p; }
+    int timeoutMs() const;
+    What drawFault();
+    bool loseFrame(const QByteArray &frame);
+    QList<VirtualLink::Piece> carry(const QByteArray &frame, const QByteArray &answer);
+    PromptAnswer decide(LinkPrompt kind);
+    void scheduleActions();
+    bool takesInput() const;
+    void act(int action);
+    bool inFrameTable(const QByteArray &frame) const;
+
+    Live live_;
+    std::mt19937 random_;
+    double rate_ = 0;
+    Program p_;
+    FakeRadio radio_;
+    std::optional<TuneItemSetup> setup_;
+    std::unique_ptr<LinkSession> session_;
+    TestModeSession *testMode_ = nullptr;
+    TuneSession *tune_ = nullptr;
+    std::unique_ptr<VirtualLink> link_;
+    std::deque<What> faults_;  // per frame the radio heard, what its answer meets
+    bool handedOver_ = false;
+    bool lineDead_ = false;
+    double inputBlockedUntil_ = 0;
+};
+
+LiveRun::LiveRun(Live live, quint32 seed) : live_(live), random_(seed)
+{
+    rate_ = std::array<double, 4>{0.0, 0.02, 0.05, 0.10}[size_t(any(0, 3))];
+    for (int a = 0x181; a <= 0x1B2; ++a)
+        p_.image[a] = uint8_t(any(0, 255));
+    for (int n = 1; n <= 16; ++n)
+        p_.TestFrequencyTable[0][size_t(n - 1)] = p_.TestFrequencyTable[1][size_t(n - 1)] = QStringLiteral("150.00000");
+    radio_.receive(QByteArrayLiteral("TUNING "), 0);
+    if (live == Live::TestMode) {
+        auto session = std::make_unique<TestModeSession>(p_);
+        testMode_ = session.get();
+        testMode_->setView(this);
+        session_ = std::move(session);
+    } else {
+        struct Choice {
+            TuningDialog dialog;
+            QList<int> items;
+            bool narrow;
+        };
+        const Choice choice = live == Live::SixPages     ? Choice{TuningDialog::TunningForm1, {1, 2}, false}
+                              : live == Live::FourPages  ? Choice{TuningDialog::TunningForm3, {3, 4, 5, 6, 8, 9, 10}, false}
+                              : live == Live::SingleValue ? Choice{TuningDialog::TunningForm4, {3, 4, 5, 6, 7, 9, 10, 11}, true}
+                                                          : Choice{TuningDialog::TunningForm2, {12, 13, 14, 15}, false};
+        const int item = choice.items.at(any(0, int(choice.items.size()) - 1));
+        p_.SelectedTuneItem = item;
+        p_.NarrowMode = choice.narrow;
+        radio_.testMode.narrow = choice.narrow;
+        radio_.receive(ItemEntryFrame(TuningItemAt(item)), 0);
+        setup_ = TuneItemSetupFor(choice.dialog, item, choice.narrow);
+        const TuningFrequencyPlan plan(0xF8, 0x01);
+        std::vector<int64_t> tx{0};
+        for (int point : TunePagePoints(choice.dialog))
+            tx.push_back(plan.point(point).tx);
+        auto session = std::make_unique<TuneSession>(p_, *setup_, TuneValuesAtLoad(p_, *setup_), tx, 15000000);
+        tune_ = session.get();
+        tune_->setView(this);
+        session_ = std::move(session);
+    }
+    link_ = std::make_unique<VirtualLink>(*session_, radio_);
+    link_->paced = chance(0.5);
+    link_->loseFrame = [this](const QByteArray &frame) { return loseFrame(frame); };
+    link_->carry = [this](const QByteArray &frame, const QByteArray &answer) { return carry(frame, answer); };
+    link_->decide = [this](LinkPrompt kind) { return decide(kind); };
+}
+
+int LiveRun::timeoutMs() const
+{
+    if (live_ == Live::TestMode || live_ == Live::MeasuredValue)
+        return 200;
+    return 100;
+}
+
+LiveRun::What LiveRun::drawFault()
+{
+    if (!chance(rate_))
+        return None;
+    return What(any(LineDies, Cut));
+}
+
+bool LiveRun::loseFrame(const QByteArray &frame)
+{
+    Q_UNUSED(frame);
+    const What fault = drawFault();
+    if (fault == LineDies)
+        lineDead_ = true;
+    if (lineDead_ || fault == LoseFrame)
+        return true;
+    if (fault == RadioRefuses) {
+        // The radio refuses and does not act.
+        link_->radioSendsAfter(anyMs(0, 3), QByteArray(1, char(0x15)));
+        return true;
+    }
+    faults_.push_back(fault);
+    return false;
+}
+
+QList<VirtualLink::Piece> LiveRun::carry(const QByteArray &frame, const QByteArray &answer)
+{
+    Q_UNUSED(frame);
+    const What fault = faults_.empty() ? None : faults_.front();
+    if (!faults_.empty())
+        faults_.pop_front();
+    if (radio_.testMode.transmitting)
+        everKeyed = true;
+    if (answer.isEmpty())
+        return {};
+    const int timeout = timeoutMs();
+    switch (fault) {
+    case DropAnswer:
+        return {};
+    case Refuse: {
+        QByteArray wrong = answer;
+        wrong[0] = char(0x15);
+        return {{0, wrong}};
+    }
+    case Delay:
+        return {{chance(0.5) ? anyMs(0, timeout - 2) : anyMs(timeout + 2, timeout + kLatestAnswerMs), answer}};
+    case Double:
+        return {{0, answer + answer}};
+    case Cut:
+        if (answer.size() == 1 || chance(0.5))
+            return {{0, answer.left(answer.size() - 1)}};
+        return {{0, answer.left(answer.size() / 2)}, {anyMs(0, timeout + kLatestAnswerMs), answer.mid(answer.size() / 2)}};
+    default:
+        return {{0, answer}};
+    }
+}
+
+PromptAnswer LiveRun::decide(LinkPrompt kind)
+{
+    // The user takes longer than any late answer; an action due meanwhile
+    // waits for the box and may follow within a tick of the answer.
+    link_->answerDelayMs = anyMs(kLatestAnswerMs + 5, 700);
+    if (kind == LinkPrompt::TransmitterMayBeOn) {
+        warned = true;
+        return PromptAnswer::Ok;
+    }
+    ++linkErrors;
+    return linkErrors <= 4 && chance(0.6) ? PromptAnswer::Retry : PromptAnswer::Cancel;
+}
+
+void LiveRun::handOver(TuningDialog)
+{
+    // The tuning dialog has the radio for a while, then gives it back with
+    // the transmitter as it was.
+    link_->schedule(link_->nowMs() + anyMs(0, 300), [this] {
+        handedOver_ = false;
+        testMode_->takeBackTransmitter();
+    });
+}
+
+bool LiveRun::takesInput() const
+{
+    // A modal box, a pause of the session, a tuning dialog or the print's
+    // wait keeps the user's clicks from the window.
+    return session_->isRunning() && !session_->isWaitingForUser() && !link_->pausing() && !handedOver_ &&
+           link_->nowMs() >= inputBlockedUntil_;
+}
+
+void LiveRun::act(int action)
+{
+    if (!takesInput())
+        return;
+    if (testMode_) {
+        switch (action) {
+        case 0:
+        case 1:
+            testMode_->togglePtt();
+            return;
+        case 2:
+            p_.SelectedTestChannel = any(1, 16);
+            testMode_->selectTestChannel();
+            return;
+        case 3:
+            testMode_->selectSignalling(any(1, 9));
+            return;
+        case 4:
+            testMode_->wide();
+            return;
+        case 5:
+            testMode_->narrow();
+            return;
+        case 6:
+            p_.SelectedTuneItem = any(1, 15);
+            testMode_->tuningMode();
+            return;
+        case 7:
+            testMode_->transmitterOff();  // the printout: the window waits at least 200 ms
+            inputBlockedUntil_ = link_->nowMs() + 200;
+            return;
+        default:
+            testMode_->leave();
+            return;
+        }
+    }
+    switch (action) {
+    case 0:
+    case 1:
+        if (live_ == Live::MeasuredValue)
+            tune_->startStop();
+        else
+            tune_->togglePtt();
+        return;
+    case 2:
+        tune_->selectPage(any(0, tune_->lastPage()));
+        return;
+    case 3:
+    case 4:
+        if (!tune_->isClosing())
+            tune_->points().values[size_t(tune_->TunePage)] = any(0, 255);
+        tune_->sendValue(chance(0.5) ? TuneSession::SliderChange : TuneSession::TextChange);
+        if (chance(0.3))
+            link_->schedule(link_->nowMs() + anyMs(0, 2), [this] {
+                if (takesInput())
+                    tune_->dropUnsent();
+            });
+        return;
+    case 5:
+        if (live_ == Live::MeasuredValue)
+            tune_->startStop();
+        else
+            tune_->togglePtt();
+        return;
+    case 6:
+        tune_->ok();
+        return;
+    default:
+        tune_->cancel();  // Cancel, Escape or the close box
+        return;
+    }
+}
+
+void LiveRun::scheduleActions()
+{
+    double at = anyMs(0, 50);
+    const int count = any(3, 14);
+    for (int i = 0; i < count; ++i) {
+        at += chance(0.3) ? anyMs(0, 2) : anyMs(2, 400);
+        const int action = any(0, 8);
+        link_->schedule(at, [this, action] { act(action); });
+    }
+    // Closed in the end, by the window's Close or the close box; again
+    // until it takes.
+    for (int k = 0; k < 40; ++k) {
+        at += anyMs(0, 400);
+        link_->schedule(at, [this] { act(8); });
+    }
+}
+
+bool LiveRun::inFrameTable(const QByteArray &f) const
+{
+    const auto is = [&f](std::initializer_list<int> b) {
+        QByteArray x;
+        for (int v : b)
+            x.append(char(v));
+        return f == x;
+    };
+    if (is({0x08, 0x0D}) || is({0x08, 0x0E}) || is({0x06}))
+        return true;
+    if (testMode_) {
+        if (is({0x05}) || is({0x46}) || is({0x47}) || is({0x45}))
+            return true;
+        if (f.size() == 2 && f.at(0) == 0x10)
+            return uint8_t(f.at(1)) >= 1 && uint8_t(f.at(1)) <= 16;
+        if (f.size() == 2 && f.at(0) == 0x11)
+            return uint8_t(f.at(1)) >= 1 && uint8_t(f.at(1)) <= 9;
+        for (int k = 1; k <= kTuningItemCount; ++k)
+            if (f == ItemEntryFrame(TuningItemAt(k)))
+                return true;
+        return false;
+    }
+    const std::vector<uint8_t> &codes = setup_->codes;
+    const bool multiPage = setup_->dialog == TuningDialog::TunningForm1 || setup_->dialog == TuningDialog::TunningForm3;
+    const bool measured = setup_->dialog == TuningDialog::TunningForm2;
+    if (is({0x07}))
+        return multiPage;
+    if (f.size() < 2 || std::find(codes.begin(), codes.end(), uint8_t(f.at(0))) == codes.end())
+        return false;
+    switch (uint8_t(f.at(1))) {
+    case 0x0D:
+        return f.size() == 2 && !measured;
+    case 0x20:
+        return f.size() == 3;
+    case 0x0E:
+        return f.size() == 2;
+    case 0x0F:
+        return f.size() == 2 && setup_->releaseAtCancel && uint8_t(f.at(0)) == codes.back();
+    case 0x0A:
+        return f.size() == 2 && measured;
+    default:
+        return false;
+    }
+}
+
+QString LiveRun::trace() const
+{
+    QStringList out;
+    for (const VirtualLink::Written &w : link_->written)
+        out << QStringLiteral("%1: %2").arg(w.atMs).arg(QString::fromLatin1(w.bytes.toHex(' ')));
+    for (const VirtualLink::Prompt &pr : link_->prompts)
+        out << QStringLiteral("%1: prompt %2").arg(pr.atMs).arg(int(pr.kind));
+    for (const VirtualLink::Delivery &d : link_->deliveries)
+        out << QStringLiteral("%1: reply %2%3").arg(d.atMs).arg(QString::fromLatin1(d.reply.toHex(' ')), d.taken ? "" : " (dropped)");
+    return out.join(QStringLiteral("\n"));
+}
+
+QString LiveRun::run()
+{
+    scheduleActions();
+    if (!link_->run(600000))
+        return QStringLiteral("the session never ended");
+    for (const VirtualLink::Written &w : link_->written)
+        if (!inFrameTable(w.bytes))
+            return QStringLiteral("frame outside the table: %1").arg(QString::fromLatin1(w.bytes.toHex()));
+    if (radio_.testMode.transmitting && !warned)
+        return QStringLiteral("the session ended with the radio transmitting, and no one was told");
+    if (p_.TransmitterMayBeOn && !warned)
+        return QStringLiteral("the session ended with the transmitter unconfirmed off, and no one was told");
+    if (warned && link_->prompts.last().kind != LinkPrompt::TransmitterMayBeOn)
+        return QStringLiteral("the warning was not the last word");
+    return QString();
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(Live)
 
 class SessionPropertiesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void seededLines_data();
     void seededLines();
+    void transmitterNeverLeftOn_data();
+    void transmitterNeverLeftOn();
 };
 
 void SessionPropertiesTest::seededLines_data()
@@ -437,6 +817,38 @@ void SessionPropertiesTest::seededLines()
     QVERIFY(succeeded > 0);
     QVERIFY(failed > 0);
     QVERIFY(retried > 0);
+}
+
+void SessionPropertiesTest::transmitterNeverLeftOn_data()
+{
+    QTest::addColumn<Live>("live");
+    QTest::newRow("test mode") << Live::TestMode;
+    QTest::newRow("six-page tuning") << Live::SixPages;
+    QTest::newRow("four-page tuning") << Live::FourPages;
+    QTest::newRow("single-value tuning") << Live::SingleValue;
+    QTest::newRow("measured-value tuning") << Live::MeasuredValue;
+}
+
+void SessionPropertiesTest::transmitterNeverLeftOn()
+{
+    QFETCH(Live, live);
+    int keyed = 0, warnings = 0, errors = 0;
+    for (quint32 seed = 1; seed <= kLiveRunsPerKind; ++seed) {
+        LiveRun run(live, seed * 104729u + quint32(live));
+        const QString violation = run.run();
+        QVERIFY2(violation.isEmpty(),
+                 qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(violation, run.trace())));
+        keyed += run.everKeyed ? 1 : 0;
+        warnings += run.warned ? 1 : 0;
+        errors += run.linkErrors > 0 ? 1 : 0;
+    }
+    // The seeds reach link errors; and where the transmitter can be keyed,
+    // runs that key it and runs that end in the warning.
+    QVERIFY(errors > 0);
+    if (live != Live::MeasuredValue) {
+        QVERIFY(keyed > 0);
+        QVERIFY(warnings > 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(SessionPropertiesTest)

@@ -71,6 +71,8 @@ public:
     std::optional<vq::LinkOutcome> outcome;
     double finishedAtMs = 0;
     bool portOpen() const { return open_; }
+    // A pause of the session runs (the window takes no input meanwhile).
+    bool pausing() const { return pauseAt_.has_value(); }
     int opens = 0;
 
     double nowMs() const { return double(now_) / 1000.0; }
