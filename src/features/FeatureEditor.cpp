@@ -257,21 +257,55 @@ void FeatureEditor::fieldLostFocus(const Field &field)
     const std::function<bool()> accept = field.accept;
     refused_.clear();
     ++focusMoves_;
-    if (isAncestorOf(target)) {
-        // Validation, then the loss of focus; a refusal keeps the focus.
-        if (!accept()) {
-            refused_ = target;
-            reverting_ = true;
-            if (widget)
-                widget->setFocus(Qt::OtherFocusReason);
-            reverting_ = false;
-            --focusMoves_;
-            return;
-        }
+    // The target has not been entered yet: should the acceptance disable it,
+    // the focus moves on from it and it is not accepted.
+    const QPointer<QWidget> outerEntering = entering_;
+    entering_ = target;
+    const auto done = [this, outerEntering] {
+        entering_ = outerEntering;
+        --focusMoves_;
+    };
+    // Validation (unless the key that moves the focus ran it before choosing
+    // the target), then the loss of focus; a refusal keeps the focus.
+    if (isAncestorOf(target) && validated_ != widget && !accept()) {
+        refused_ = target;
+        reverting_ = true;
+        if (widget)
+            widget->setFocus(Qt::OtherFocusReason);
+        reverting_ = false;
+        done();
+        return;
     }
     if (widget)
         accept();
+    done();
+}
+
+bool FeatureEditor::focusNextPrevChild(bool next)
+{
+    // Tab, Shift+Tab and Enter: the field being left is validated before the
+    // next control is chosen, as its acceptance may enable or disable fields
+    // on the way; a refusal keeps the focus in the field. A field that is
+    // being disabled or hidden, or that a move is only going to, is left to
+    // the move.
+    QWidget *focus = QApplication::focusWidget();
+    const Field *field = focus ? fieldOf(focus) : nullptr;
+    if (!field || focus == entering_ || !focus->isEnabled() || !focus->isVisible() || closing_ || reverting_ ||
+        !isVisible())
+        return EditorWindow::focusNextPrevChild(next);
+    const QPointer<QWidget> widget = field->widget;
+    const std::function<bool()> accept = field->accept;
+    refused_.clear();
+    ++focusMoves_;
+    const bool accepted = accept();
     --focusMoves_;
+    if (!accepted)
+        return true;
+    const QPointer<QWidget> outerValidated = validated_;
+    validated_ = widget;
+    const bool moved = EditorWindow::focusNextPrevChild(next);
+    validated_ = outerValidated;
+    return moved;
 }
 
 bool FeatureEditor::event(QEvent *event)
@@ -331,7 +365,7 @@ bool FeatureEditor::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     case QEvent::FocusOut:
-        if (focusEventCounts(event))
+        if (watched != entering_ && focusEventCounts(event))
             fieldLostFocus(*field);
         break;
     default:

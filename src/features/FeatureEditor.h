@@ -7,7 +7,12 @@
 // A field is accepted when the focus leaves it: a move to another control of
 // the same window is a validation followed by the loss of focus (the same
 // procedure twice; a field that refuses on validation keeps the focus), a
-// move to another window is the loss of focus alone. A click on a label or on
+// move to another window is the loss of focus alone. An acceptance may enable
+// or disable other fields, so it is settled before the field the focus goes to
+// counts: Tab, Shift+Tab and Enter validate the field before the next one is
+// chosen (a field enabled by it can take the focus, one disabled by it is
+// passed over), and a control that a click was giving the focus to, disabled
+// by the acceptance, was never entered and is not accepted. A click on a label or on
 // an empty part of the window moves no focus and accepts nothing. Close and
 // the window's close box accept the focused field first. A window that is
 // hidden or unloaded stores nothing from its focused field: the document may
@@ -97,6 +102,7 @@ protected:
 
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -118,6 +124,8 @@ private:
     bool reverting_ = false;     // a refusal puts the focus back
     int focusMoves_ = 0;         // depth of focus moves being handled
     QPointer<QWidget> refused_;  // the control a refusal kept the focus from
+    QPointer<QWidget> validated_;  // the field a key's move has validated already
+    QPointer<QWidget> entering_;   // the control a move being settled goes to
     QPointer<QWidget> frame_;    // the sub-window the window is shown in
 };
 

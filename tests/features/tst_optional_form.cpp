@@ -43,6 +43,8 @@ private Q_SLOTS:
     void fieldsStoredOnLeaving();
     void erasedBytesShownAndAccepted();
     void enabling();
+    void enablingThenLeaving_data();
+    void enablingThenLeaving();
     void codeDeletions();
     void codeTyping_data();
     void codeTyping();
@@ -257,6 +259,67 @@ void OptionalFormTest::enabling()
     s.leave();
     QCOMPARE(s.focus(), static_cast<QWidget *>(w->txtVOXGainLevel));
     QCOMPARE(s.byte(of::VOXFunction), uint8_t(1));
+}
+
+void OptionalFormTest::enablingThenLeaving_data()
+{
+    QTest::addColumn<int>("presetAddress");  // -1: a new document
+    QTest::addColumn<int>("presetValue");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("change");  // the key that changes the field
+    QTest::addColumn<int>("leaveKey");
+    QTest::addColumn<QString>("focusAfter");
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("stored");
+    for (int leaveKey : {int(Qt::Key_Tab), int(Qt::Key_Return)}) {
+        const char *how = leaveKey == Qt::Key_Tab ? "Tab" : "Enter";
+        QTest::addRow("scrambler activation checked, %s", how)
+            << -1 << 0 << "chkScramblerAct" << int(Qt::Key_Space) << leaveKey << "cboPTTIDType" << of::ScramblerActivation
+            << 1;
+        QTest::addRow("scrambler activation unchecked, %s", how)
+            << of::ScramblerActivation << 1 << "chkScramblerAct" << int(Qt::Key_Space) << leaveKey
+            << "chkScramblerBackup" << of::ScramblerActivation << 0;
+        QTest::addRow("VOX function checked, %s", how)
+            << -1 << 0 << "chkVOXFunc" << int(Qt::Key_Space) << leaveKey << "txtVOXGainLevel" << of::VOXFunction << 1;
+        QTest::addRow("VOX function unchecked, %s", how)
+            << of::VOXFunction << 1 << "chkVOXFunc" << int(Qt::Key_Space) << leaveKey << "chkCloneMode"
+            << of::VOXFunction << 0;
+        QTest::addRow("PTT ID mode EOT, %s", how)
+            << -1 << 0 << "cboPTTID" << int(Qt::Key_Down) << leaveKey << "txtPTTCode(1)" << of::PTTIDMode << 1;
+        QTest::addRow("PTT ID mode BOT after EOT, %s", how)
+            << of::PTTIDMode << 1 << "cboPTTID" << int(Qt::Key_Up) << leaveKey << "txtPTTCode(0)" << of::PTTIDMode
+            << 0;
+        QTest::addRow("PTT ID mode EOT under Quorlink, %s", how)
+            << of::PTTIDType << 1 << "cboPTTID" << int(Qt::Key_Down) << leaveKey << "chkVOXFunc" << of::PTTIDMode << 1;
+    }
+}
+
+void OptionalFormTest::enablingThenLeaving()
+{
+    // A field whose change enables or disables others, left by a key: the
+    // focus goes to the next field enabled now, and only the field left is
+    // stored.
+    QFETCH(int, presetAddress);
+    QFETCH(int, presetValue);
+    QFETCH(QString, field);
+    QFETCH(int, change);
+    QFETCH(int, leaveKey);
+    QFETCH(QString, focusAfter);
+    QFETCH(int, address);
+    QFETCH(int, stored);
+    Session s;
+    if (presetAddress >= 0)
+        s.program.image[presetAddress] = uint8_t(presetValue);
+    OptionalForm *w = s.open();
+    auto *widget = w->findChild<QWidget *>(field);
+    QVERIFY(widget);
+    RadioImage expected = s.program.image;
+    expected[address] = uint8_t(stored);
+    s.focusOn(widget);
+    s.key(Qt::Key(change));
+    s.key(Qt::Key(leaveKey));
+    QCOMPARE(s.focus()->objectName(), focusAfter);
+    QCOMPARE(s.program.image, expected);
 }
 
 void OptionalFormTest::codeDeletions()

@@ -40,6 +40,8 @@ private Q_SLOTS:
     void codeFields_data();
     void codeFields();
     void idCodeRefusalKeepsFocus();
+    void stunCodeLeft_data();
+    void stunCodeLeft();
     void refusedCodeDoesNotHoldWindowsOpen_data();
     void refusedCodeDoesNotHoldWindowsOpen();
     void tabsKeepHiddenFieldsOutOfReach();
@@ -341,6 +343,73 @@ void DTMFFormTest::idCodeRefusalKeepsFocus()
     QVERIFY(none.seen.isEmpty());
     QVERIFY(!s.program.SlotOpen[SlotDTMF]);
     QCOMPARE(s.bytes(0x120, 10), before);
+}
+
+void DTMFFormTest::stunCodeLeft_data()
+{
+    QTest::addColumn<QByteArray>("loaded");  // the stun code's ten bytes
+    QTest::addColumn<int>("stunType");       // the byte at 0x1FA
+    QTest::addColumn<QString>("typed");      // "<": the loaded code deleted
+    QTest::addColumn<QString>("leave");      // "Tab", "Enter", or "click" on the type list
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("stunTypeEnabled");
+    QTest::addColumn<QString>("focusAfter");  // the control the focus moved to
+    const QByteArray noCode(10, char(0xFF));
+    for (int type : {0xFF, 0x02}) {
+        for (const char *leave : {"Tab", "Enter"}) {
+            // Emptied: the type is disabled and the move goes past it, which
+            // leaves the type's byte alone.
+            QTest::addRow("emptied, type %02X, %s", type, leave)
+                << codeBytes("123") << type << "<" << leave << noCode << false << "cmdClose";
+            // Typed into an empty one: the type is enabled and takes the
+            // focus, its byte waiting for its own acceptance.
+            QTest::addRow("typed into empty, type %02X, %s", type, leave)
+                << noCode << type << "12#" << leave << codeBytes("12#") << true << "cboStunType";
+        }
+        // A click on the type list: the list disabled by the code's
+        // acceptance takes no focus and is not accepted.
+        QTest::addRow("emptied, type %02X, click on the type", type)
+            << codeBytes("123") << type << "<" << "click" << noCode << false << "cmdClose";
+    }
+}
+
+void DTMFFormTest::stunCodeLeft()
+{
+    QFETCH(QByteArray, loaded);
+    QFETCH(int, stunType);
+    QFETCH(QString, typed);
+    QFETCH(QString, leave);
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, stunTypeEnabled);
+    QFETCH(QString, focusAfter);
+    Session s;
+    s.program.image.setBytes(0x1F0, loaded);
+    s.program.image[0x1FA] = uint8_t(stunType);
+    DTMFForm *w = s.open();
+    s.showTab(1);
+    s.focusOn(w->txtStunCode);
+    if (typed == QLatin1String("<"))
+        s.key(Qt::Key_Backspace);
+    else
+        s.type(typed);
+    const Qt::Key leaveKey = leave == QLatin1String("Enter") ? Qt::Key_Return : Qt::Key_Tab;
+    DialogAnswerer none;
+    if (leave == QLatin1String("click"))
+        QTest::mouseClick(w->cboStunType, Qt::LeftButton);
+    else
+        s.key(leaveKey);
+    QCoreApplication::processEvents();
+    QVERIFY(none.seen.isEmpty());
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(s.bytes(0x1F0, 10), stored);
+    QCOMPARE(w->cboStunType->isEnabled(), stunTypeEnabled);
+    QCOMPARE(s.focus()->objectName(), focusAfter);
+    QCOMPARE(s.byte(0x1FA), uint8_t(stunType));
+    // Leaving the type as well accepts it where it took the focus.
+    if (stunTypeEnabled) {
+        s.key(leaveKey);
+        QCOMPARE(s.byte(0x1FA), uint8_t(stunType == 0xFF ? 0x00 : 0xFF));
+    }
 }
 
 void DTMFFormTest::refusedCodeDoesNotHoldWindowsOpen_data()
