@@ -161,22 +161,31 @@ void DTMFForm::buildAutodialTab()
                            page);
     autodialEditor = new GridCellEditor(msgAutodial, txtAutodial, this);
     autodialEditor->gridKey = AutodialGridKey;
+    // The memory keeps its bytes until the user types into the editor: a cell
+    // shows its entry without blanks and with every byte as a character, which
+    // stored back would not always give the same bytes.
     autodialEditor->aboutToOpen = [this](int row, int column) {
         OldAutodialCell = msgAutodial->textMatrix(row, column);
+        OldAutodialEntry = program_.image.bytes(AutodialEntryAddress(row), dtmf::kAutodialEntrySize);
     };
-    // Opening the editor puts the cell's text into the memory (blanks closed up).
-    autodialEditor->opened = [this] { storeAutodialCell(txtAutodial->text()); };
     autodialEditor->changed = [this](const QString &text) { storeAutodialCell(text); };
-    autodialEditor->enterPressed = [this] { storeAutodialCell(txtAutodial->text()); };
-    autodialEditor->escapePressed = [this] { txtAutodial->setText(OldAutodialCell); };
+    autodialEditor->enterPressed = [this] {
+        if (autodialEditor->edited())
+            storeAutodialCell(txtAutodial->text());
+    };
+    // Escape: the cell and the memory as they were when the editor opened.
+    autodialEditor->escapePressed = [this] {
+        txtAutodial->setText(OldAutodialCell);
+        program_.image.setBytes(AutodialEntryAddress(autodialEditor->row()), OldAutodialEntry);
+    };
     autodialEditor->movedOnByEnter = [this] {
         const int row = autodialEditor->row();
         if (row < dtmf::kAutodialEntries)
             msgAutodial->setCurrentCell(row + 1, 1);
     };
-    // Validation stores the entry once more.
+    // Validation stores the entry once more, once typed into.
     addField(txtAutodial, [this] {
-        if (autodialEditor->isOpen())
+        if (autodialEditor->isOpen() && autodialEditor->edited())
             storeAutodialCell(txtAutodial->text());
         return true;
     });

@@ -68,8 +68,9 @@ public:
     // The code texts as last loaded or stored.
     QString OldIDCode;
     QString OldStunCode;
-    // The cell's text when the autodial editor opened.
+    // The cell's text and the entry's bytes when the autodial editor opened.
     QString OldAutodialCell;
+    QByteArray OldAutodialEntry;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -21,7 +21,10 @@ GridCellEditor::GridCellEditor(FlexGrid *grid, EntryField *editor, QObject *pare
     grid_->installEventFilter(this);
     grid_->viewport()->installEventFilter(this);
     connect(editor_, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (open_ && !opening_ && changed)
+        if (!open_ || opening_)
+            return;
+        edited_ = true;
+        if (changed)
             changed(text);
     });
 }
@@ -32,6 +35,7 @@ void GridCellEditor::open(int row, int column)
         return;
     if (aboutToOpen)
         aboutToOpen(row, column);
+    edited_ = false;
     row_ = row;
     column_ = column;
     grid_->setCurrentCell(row, column);
@@ -40,8 +44,6 @@ void GridCellEditor::open(int row, int column)
     editor_->setText(grid_->textMatrix(row, column));
     opening_ = false;
     open_ = true;
-    if (opened)
-        opened();
     editor_->show();
     editor_->raise();
     editor_->selectAll();

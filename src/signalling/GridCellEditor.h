@@ -28,6 +28,9 @@ public:
     FlexGrid *grid() const { return grid_; }
     EntryField *editor() const { return editor_; }
     bool isOpen() const { return open_; }
+    // Whether the text has changed since the editor opened: until then the
+    // cell's entry stays as it is in the image.
+    bool edited() const { return edited_; }
     // The cell the editor was opened on.
     int row() const { return row_; }
     int column() const { return column_; }
@@ -42,8 +45,6 @@ public:
     std::function<GridKey(const QKeyEvent *)> gridKey;
     // Before the editor takes the cell (the window notes what Escape restores).
     std::function<void(int row, int column)> aboutToOpen;
-    // After the editor took the cell's text.
-    std::function<void()> opened;
     // Every change of the text while the editor is open: typing, deleting,
     // pasting, a key on the grid, and texts the window sets itself.
     std::function<void(const QString &text)> changed;
@@ -64,6 +65,7 @@ private:
     EntryField *editor_;
     bool open_ = false;
     bool opening_ = false;
+    bool edited_ = false;
     int row_ = 1;
     int column_ = 1;
 };

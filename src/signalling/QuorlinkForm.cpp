@@ -128,15 +128,11 @@ void QuorlinkForm::buildFleetListTab()
         rowBeforeEdit_ = {msgFleetList->textMatrix(row, kFleetColumn), msgFleetList->textMatrix(row, kIDColumn)};
         entryBeforeEdit_ = program_.image.bytes(FleetListEntryAddress(row), 3);
         txtFleetList->setTyping(quorlink::FleetListTyping(column == kIDColumn));
-        // Opening the editor changes nothing; the first change is the user's.
-        fleetListEdited_ = false;
     };
-    fleetListEditor->changed = [this](const QString &text) {
-        fleetListEdited_ = true;
-        applyFleetListText(text);
-    };
+    // Opening the editor changes nothing; the first change is the user's.
+    fleetListEditor->changed = [this](const QString &text) { applyFleetListText(text); };
     fleetListEditor->enterPressed = [this] {
-        if (fleetListEdited_)
+        if (fleetListEditor->edited())
             applyFleetListText(txtFleetList->text());
     };
     fleetListEditor->escapePressed = [this] { restoreFleetListRow(); };
@@ -149,7 +145,7 @@ void QuorlinkForm::buildFleetListTab()
     };
     // Validation applies the text once more, once the user has changed it.
     addField(txtFleetList, [this] {
-        if (fleetListEditor->isOpen() && fleetListEdited_)
+        if (fleetListEditor->isOpen() && fleetListEditor->edited())
             applyFleetListText(txtFleetList->text());
         return true;
     });

@@ -72,7 +72,6 @@ private:
     // Escape puts back the row as it was when the editor opened.
     std::array<QString, 2> rowBeforeEdit_;
     QByteArray entryBeforeEdit_;
-    bool fleetListEdited_ = false;  // typed into since the editor opened
 };
 
 }  // namespace vq

@@ -49,6 +49,8 @@ private Q_SLOTS:
     void autodialKeys();
     void autodialEnterAndEscape();
     void autodialClickAndLoad();
+    void autodialEntryKeptUntilTyped_data();
+    void autodialEntryKeptUntilTyped();
     void pastes_data();
     void pastes();
 };
@@ -591,12 +593,16 @@ void DTMFFormTest::autodialClickAndLoad()
     QCOMPARE(w->msgAutodial->textMatrix(2, 1), QString());              // first byte 0xFF: empty
     QCOMPARE(s.bytes(0x200, 16), QByteArray("1 2 3           "));      // the load stores nothing
     s.showTab(2);
-    // A click opens the editor; the memory takes the cell's text closed up.
+    // A click opens the editor; the memory keeps its blanks until typed into,
+    // and is then stored closed up.
     s.clickCell(w->msgAutodial, 1, 1);
     QVERIFY(w->txtAutodial->isVisible());
     QCOMPARE(w->autodialEditor->row(), 1);
     QCOMPARE(w->txtAutodial->geometry(), w->msgAutodial->cellRect(1, 1, w->pageAutodial));
-    QCOMPARE(s.bytes(0x200, 16), entryBytes("123"));
+    QCOMPARE(s.bytes(0x200, 16), QByteArray("1 2 3           "));
+    s.key(Qt::Key_End);
+    s.type(QStringLiteral("4"));
+    QCOMPARE(s.bytes(0x200, 16), entryBytes("1234"));
     // Leaving the editor for another cell hides it.
     s.clickCell(w->msgAutodial, 3, 1);
     QCOMPARE(w->autodialEditor->row(), 3);
@@ -611,6 +617,62 @@ void DTMFFormTest::autodialClickAndLoad()
     QCoreApplication::processEvents();
     QVERIFY(!s.window());
     QCOMPARE(s.bytes(0x230, 16), entryBytes("5"));
+}
+
+void DTMFFormTest::autodialEntryKeptUntilTyped_data()
+{
+    // An entry the editor cannot show as it is (0xFF inside it) is left as it
+    // is until the user types into it; typing stores it from the text.
+    QTest::addColumn<QString>("keys");  // "c" click on the cell, "o" another cell, "E" Enter, "X" Escape,
+                                        // "T" Tab, ">" End; other characters typed
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("shown");
+    const QByteArray loaded = QByteArray::fromHex("3132FF3334").leftJustified(16, ' ');
+    const QString loadedText = QString::fromLatin1("12\xFF" "34");
+    QTest::newRow("Enter, Enter") << "EE" << loaded << loadedText;
+    QTest::newRow("Enter, Escape") << "EX" << loaded << loadedText;
+    QTest::newRow("Enter, Tab") << "ET" << loaded << loadedText;
+    QTest::newRow("click, another cell, Escape") << "coX" << loaded << loadedText;
+    QTest::newRow("click, Enter") << "cE" << loaded << loadedText;
+    QTest::newRow("Enter, typed 5, Enter") << "E5E" << entryBytes("5") << "5";
+    QTest::newRow("Enter, End, typed 5, Tab") << "E>5T" << entryBytes("12345") << QString::fromLatin1("12\xFF" "345");
+    QTest::newRow("Enter, typed 5, Escape") << "E5X" << loaded << loadedText;
+}
+
+void DTMFFormTest::autodialEntryKeptUntilTyped()
+{
+    QFETCH(QString, keys);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, shown);
+    Session s;
+    const QByteArray loaded = QByteArray::fromHex("3132FF3334").leftJustified(16, ' ');
+    s.program.image.setBytes(0x220, loaded);
+    DTMFForm *w = s.open();
+    QCOMPARE(w->msgAutodial->textMatrix(3, 1), QString::fromLatin1("12\xFF" "34"));
+    s.showTab(2);
+    s.goTo(w->msgAutodial, 3, 1);
+    const RadioImage before = s.program.image;
+    bool typed = false;
+    for (QChar c : keys) {
+        switch (c.toLatin1()) {
+        case 'c': s.clickCell(w->msgAutodial, 3, 1); break;
+        case 'o': s.clickCell(w->msgAutodial, 5, 1); break;
+        case 'E': s.key(Qt::Key_Return); break;
+        case 'X': s.key(Qt::Key_Escape); break;
+        case 'T': s.key(Qt::Key_Tab); break;
+        case '>': s.key(Qt::Key_End); break;
+        default: s.type(QString(c)), typed = true; break;
+        }
+        if (!typed)
+            QCOMPARE(s.program.image, before);  // each step before typing, the editor open or not
+    }
+    QVERIFY(!w->autodialEditor->isOpen());
+    QCOMPARE(w->msgAutodial->textMatrix(3, 1), shown);
+    QCOMPARE(s.bytes(0x220, 16), stored);
+    // Nothing else was written.
+    RadioImage expected = before;
+    expected.setBytes(0x220, stored);
+    QCOMPARE(s.program.image, expected);
 }
 
 void DTMFFormTest::pastes_data()
