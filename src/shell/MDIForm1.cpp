@@ -173,6 +173,16 @@ void MDIForm1::refreshCaption()
 
 void MDIForm1::closeEvent(QCloseEvent *event)
 {
+    // Disabled, the window takes no close request: another window has the
+    // radio (the test-mode window, which comes to the front).
+    if (!isEnabled()) {
+        event->ignore();
+        if (QWidget *testForm = program_.testForm) {
+            testForm->raise();
+            testForm->activateWindow();
+        }
+        return;
+    }
     if (!exitConfirmed_ && !MDIForm_QueryUnload()) {
         event->ignore();
         return;

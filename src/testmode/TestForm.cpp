@@ -423,6 +423,12 @@ void TestForm::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
+    // Disabled, the window takes no close request: a tuning dialog has the
+    // radio and the port.
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
     // The radio leaves test mode first; the window goes once the end frame
     // has left (or the session was abandoned). A second close is ignored.
     event->ignore();

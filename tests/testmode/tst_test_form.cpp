@@ -16,6 +16,7 @@
 #include "shell/MDIForm1.h"
 #include "shell/Program.h"
 #include "shell/Settings.h"
+#include "support/CloseRequest.h"
 #include "support/DialogAnswerer.h"
 #include "support/PdfText.h"
 #include "support/FakeRadioPty.h"
@@ -157,6 +158,8 @@ private Q_SLOTS:
     void transmitterNeverLeftOn();
     void tuningDialogGivesTheTransmitterBack_data();
     void tuningDialogGivesTheTransmitterBack();
+    void closeRequestsWhileDisabled_data();
+    void closeRequestsWhileDisabled();
 };
 
 void TestFormTest::captionsAndLists_data()
@@ -766,6 +769,80 @@ void TestFormTest::tuningDialogGivesTheTransmitterBack()
         QCOMPARE(b.frames().at(sent), hex("080E"));
     QVERIFY(!b.radioState().transmitting);
     QCOMPARE(bitmapOf(w->PicPtt), int(IndicatorGreen));
+}
+
+void TestFormTest::closeRequestsWhileDisabled_data()
+{
+    QTest::addColumn<bool>("duringTuning");
+    QTest::newRow("the main window during test mode") << false;
+    QTest::newRow("the test-mode window during a tuning dialog") << true;
+}
+
+void TestFormTest::closeRequestsWhileDisabled()
+{
+    // A disabled window's close box does nothing: the main window's while
+    // the test-mode window has the radio, the test-mode window's while a
+    // tuning dialog has it. Enabled again, each takes the request.
+    QFETCH(bool, duringTuning);
+    Bench b;
+    b.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.form.get()));
+    b.form->setEnabled(false);
+    TestForm *w = b.open();
+    QVERIFY(w);
+    QVERIFY(b.heard(3));
+    QVERIFY(b.idle());
+    QWidget *target = b.form.get();
+    QPointer<QWidget> dialog;
+    if (duringTuning) {
+        const QRect item = w->LvwTuneSel->visualItemRect(w->LvwTuneSel->item(11));
+        QTest::mouseClick(w->LvwTuneSel->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+        QTest::mouseClick(w->CmdTune, Qt::LeftButton);
+        const auto shownDialog = [] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (top->isVisible() && top->objectName() == QLatin1String("TunningForm2"))
+                    return top;
+            return static_cast<QWidget *>(nullptr);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = shownDialog()), 5000);
+        QTRY_VERIFY(b.radioState().item == 0x1C);
+        target = w;
+    }
+    QVERIFY(!target->isEnabled());
+
+    DialogAnswerer anything;
+    anything.reject();  // were anything asked
+    const int heardBefore = int(b.frames().size());
+    QVERIFY(vqtest::requestClose(target));
+    QTest::qWait(300);
+    QVERIFY(anything.seen.isEmpty());
+    QVERIFY(target->isVisible());
+    QVERIFY(!target->isEnabled());
+    QCOMPARE(b.p.testForm, static_cast<QWidget *>(w));
+    QVERIFY(!b.p.AppExiting);
+    QCOMPARE(int(b.frames().size()), heardBefore);
+    QVERIFY(b.radioState().active);
+
+    QPointer<TestForm> alive(w);
+    if (duringTuning) {
+        QVERIFY(dialog && dialog->isVisible());
+        dialog->close();
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(w->isEnabled(), 5000);
+        QVERIFY(vqtest::requestClose(w));
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
+        QCOMPARE(b.frames().mid(b.frames().size() - 2), (QList<QByteArray>{hex("1101"), hex("45")}));
+    } else {
+        QTest::mouseClick(w->CmdClose, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
+        QVERIFY(b.form->isEnabled());
+        QVERIFY(vqtest::requestClose(b.form.get()));
+        QVERIFY(anything.waitDone());
+        QCOMPARE(anything.seen.size(), 1);
+        QCOMPARE(anything.seen[0].text, QStringLiteral("Do you wish to exit VQ-731 program？"));
+        QVERIFY(b.form->isVisible());
+    }
+    QVERIFY(!b.radioState().active);
 }
 
 QTEST_MAIN(TestFormTest)
