@@ -8,13 +8,20 @@
 
 namespace vqtest {
 
-inline QString pdfText(const QString &path)
+// What a poppler tool (pdftotext, pdffonts) writes to its standard output
+// when run with these arguments; empty when it does not finish.
+inline QString popplerOutput(const QString &tool, const QStringList &arguments)
 {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    p.start(tool, arguments);
     if (!p.waitForFinished(30000))
         return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+inline QString pdfText(const QString &path)
+{
+    return popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
 }
 
 }  // namespace vqtest
