@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ ninja-build qt6-base-dev qt6-serialport-dev
-  fonts-wqy-microhei
+  fonts-liberation2 fonts-wqy-microhei
   poppler-utils xvfb xauth
 )
 optional=(ccache)

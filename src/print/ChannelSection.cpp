@@ -50,10 +50,10 @@ void PrintChannelBlock(const RadioImage &image, ReportFrame &frame, int channel,
     };
     int row = top + 1;
     for (const Row &r : rows) {
-        frame.textAt(4, row, frame.word(r.leftId));
+        frame.textAt(4, row, frame.word(r.leftId), 35);
         frame.textAt(35, row, r.left);
         if (r.rightId) {
-            frame.textAt(70, row, frame.word(r.rightId));
+            frame.textAt(70, row, frame.word(r.rightId), 105);
             frame.textAt(105, row, r.right);
         }
         ++row;

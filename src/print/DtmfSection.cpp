@@ -61,7 +61,7 @@ void PrintDtmf(const RadioImage &image, ReportFrame &frame)
         {21, 70, 1171, 100, StunTypeText(byte(dtmf::StunType))},
     };
     for (const Row &r : rows) {
-        frame.textAt(r.labelColumn, r.row, frame.word(r.labelId));
+        frame.textAt(r.labelColumn, r.row, frame.word(r.labelId), r.valueColumn);
         frame.textAt(r.valueColumn, r.row, r.value);
     }
 

@@ -40,7 +40,7 @@ void PrintKeyAssignment(const RadioImage &image, ReportFrame &frame)
 {
     for (int key = 0; key < 2; ++key) {
         const ListFieldRow &row = key_functions::KeyRow(key);
-        frame.textAt(kLabelColumn, 12 + key, QStringLiteral("PF%1").arg(key + 1));
+        frame.textAt(kLabelColumn, 12 + key, QStringLiteral("PF%1").arg(key + 1), kValueColumn);
         frame.textAt(kValueColumn, 12 + key, EntryText(row.entries, image.at(row.address), frame.chinese()));
     }
 }
@@ -67,7 +67,7 @@ void PrintScanInformation(const RadioImage &image, ReportFrame &frame)
     };
     int row = 12;
     for (const Row &r : rows) {
-        frame.textAt(kLabelColumn, row, frame.word(r.labelId));
+        frame.textAt(kLabelColumn, row, frame.word(r.labelId), kValueColumn);
         frame.textAt(kValueColumn, row, r.value);
         ++row;
     }

@@ -75,7 +75,7 @@ void PrintOptionalFeatures(const RadioImage &image, ReportFrame &frame)
     };
     int row = 12;
     for (const Row &r : rows) {
-        frame.textAt(kLabelColumn, row, r.labelId ? frame.word(r.labelId) : QStringLiteral("PTT ID"));
+        frame.textAt(kLabelColumn, row, r.labelId ? frame.word(r.labelId) : QStringLiteral("PTT ID"), kValueColumn);
         frame.textAt(kValueColumn, row, r.value);
         ++row;
     }

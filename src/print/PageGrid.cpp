@@ -33,7 +33,7 @@ PageGrid PageGrid::FromPage(float width, float height)
     g.W = width;
     g.H = height;
     g.PrintLeftMargin = RoundToInt(g.W * 0.2 / 2);
-    g.PrintColUnit = RoundToInt(g.W * 0.9 / 130);
+    g.PrintColUnit = RoundToInt(g.W * 0.9 / kColumns);
     g.PrintTopMargin = RoundToInt(g.H * 0.1 / 2);
     g.PrintLineUnit = RoundToInt(g.H * 0.9 / 60);
     return g;

@@ -9,6 +9,7 @@
 namespace vq {
 
 struct PageGrid {
+    static constexpr int kColumns = 130;  // column 130 is the printable area's right edge
     double W = 0;  // printable width and height, twips
     double H = 0;
     int PrintLeftMargin = 0;  // x of column 0

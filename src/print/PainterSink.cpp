@@ -5,8 +5,30 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QTextLayout>
 
 namespace vq {
+
+namespace {
+
+// The face the page grid was laid out for: a sans-serif face of the narrow
+// widths of the common office faces. The glyphs it lacks (Chinese) come from
+// the system's fallback faces.
+constexpr const char *kReportFace = "Liberation Sans";
+
+// Height of a text's line, over every face its characters take, in device
+// pixels.
+double LineHeight(const QString &text, const QFont &font, QPaintDevice *device)
+{
+    QTextLayout layout(text, font, device);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setNumColumns(int(text.size()));
+    layout.endLayout();
+    return line.ascent() + line.descent();
+}
+
+}  // namespace
 
 PainterSink::PainterSink(QPrinter &printer) : printer_(printer) {}
 
@@ -73,9 +95,8 @@ bool PainterSink::begin(QSizeF &printableTwips)
 
 bool PainterSink::setFont(const ReportFont &font)
 {
-    // No face is set: the default face, with the fallback faces of the
-    // system for the glyphs it lacks (Chinese).
-    font_ = QFont();
+    font_ = QFont(QString::fromLatin1(kReportFace));
+    font_.setStyleHint(QFont::SansSerif);
     font_.setPointSizeF(font.pointSize);
     font_.setBold(font.bold);
     painter_.setFont(font_);
@@ -85,6 +106,11 @@ bool PainterSink::setFont(const ReportFont &font)
 double PainterSink::textWidth(const QString &text)
 {
     return QFontMetricsF(font_, device_).horizontalAdvance(text) * 1440.0 / dpiX_;
+}
+
+double PainterSink::textHeight(const QString &text)
+{
+    return LineHeight(text, font_, device_) * 1440.0 / dpiY_;
 }
 
 bool PainterSink::text(const TextPlace &place, const QString &text)

@@ -4,6 +4,7 @@
 // through a PDF writer into a save file that takes the file's place only when
 // the job has ended whole, so a failed job leaves an older file as it was.
 // Positions in twips become device pixels here; fonts keep their point size.
+// Texts print in Liberation Sans, Chinese in the system's fallback face.
 
 #include <memory>
 #include <QFont>
@@ -27,6 +28,7 @@ public:
     bool begin(QSizeF &printableTwips) override;
     bool setFont(const ReportFont &font) override;
     double textWidth(const QString &text) override;
+    double textHeight(const QString &text) override;
     bool text(const TextPlace &place, const QString &text) override;
     bool line(double x1, double y1, double x2, double y2) override;
     int pageNumber() const override { return page_; }

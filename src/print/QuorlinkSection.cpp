@@ -34,7 +34,7 @@ void PrintQuorlink(const RadioImage &image, ReportFrame &frame)
         {17, 1183, frame.word(image.at(PTTIDSideTone) ? kEnabledId : kDisabledId)},
     };
     for (const Row &r : rows) {
-        frame.textAt(4, r.row, frame.word(r.labelId));
+        frame.textAt(4, r.row, frame.word(r.labelId), 40);
         frame.textAt(40, r.row, r.value);
     }
 

@@ -23,6 +23,11 @@ double RecordingSink::textWidth(const QString &text)
     return text.size() * kCharTwipsPerPoint * font_.pointSize;
 }
 
+double RecordingSink::textHeight(const QString &)
+{
+    return kLineTwipsPerPoint * font_.pointSize;
+}
+
 bool RecordingSink::text(const TextPlace &place, const QString &text)
 {
     texts.append({page_, place.x, place.y, place.column, place.row, font_, text});

@@ -1,8 +1,8 @@
 #pragma once
 // A sink that keeps what is printed, for tests and the benchmark: every text
 // with its page, place, font and grid cell, every line, and how the job
-// ended. Text widths are fixed: each character is a tenth of an inch wide at
-// 10 pt, in proportion to the size.
+// ended. Text sizes are fixed: each character is a tenth of an inch wide at
+// 10 pt, in proportion to the size, and a line is 1.2 times the size high.
 
 #include <QList>
 
@@ -33,6 +33,7 @@ public:
     bool begin(QSizeF &printableTwips) override;
     bool setFont(const ReportFont &font) override;
     double textWidth(const QString &text) override;
+    double textHeight(const QString &text) override;
     bool text(const TextPlace &place, const QString &text) override;
     bool line(double x1, double y1, double x2, double y2) override;
     int pageNumber() const override { return page_; }
@@ -42,6 +43,8 @@ public:
 
     // Fixed width of one character at 1 pt, twips.
     static constexpr double kCharTwipsPerPoint = 14.4;
+    // Fixed height of a line at 1 pt, twips.
+    static constexpr double kLineTwipsPerPoint = 24;
 
     QList<RecordedText> texts;
     QList<RecordedLine> lines;

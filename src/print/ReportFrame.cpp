@@ -1,6 +1,7 @@
 #include "print/ReportFrame.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include <QLocale>
@@ -84,6 +85,26 @@ void ReportFrame::font(bool bold, double pointSize)
 {
     if (ok_ && !sink_.setFont({bold, pointSize}))
         ok_ = false;
+    font_ = {bold, pointSize};
+}
+
+void ReportFrame::placeFitted(const TextPlace &where, const QString &text, double width, double height)
+{
+    if (!ok_ || text.isEmpty())
+        return;
+    const ReportFont normal = font_;
+    // Sizes go down in twentieths of a point; text sizes are close to
+    // proportional to the font size, so one step is mostly enough.
+    for (int step = 0; step < 4 && ok_; ++step) {
+        const double scale = std::min(width / sink_.textWidth(text + QLatin1Char(' ')),
+                                      height / sink_.textHeight(text));
+        if (!(scale < 1) || !(scale > 0) || font_.pointSize <= 0.05)
+            break;
+        font(font_.bold, std::max(0.05, std::floor(font_.pointSize * scale * 20) / 20));
+    }
+    place(where, text);
+    if (!(font_ == normal))
+        font(normal.bold, normal.pointSize);
 }
 
 void ReportFrame::rule(double y)
@@ -98,17 +119,18 @@ void ReportFrame::PrintTextAt(int x, int y, const QString &text)
     place({x, y, -1, -1}, text);
 }
 
-void ReportFrame::textAt(int column, int row, const QString &text)
+void ReportFrame::textAt(int column, int row, const QString &text, int endColumn)
 {
     if (!ok_)
         return;
     const std::optional<int> x = grid_.columnX(column);
     const std::optional<int> y = grid_.rowY(row);
-    if (!x || !y) {
+    const std::optional<int> end = grid_.columnX(endColumn);
+    if (!x || !y || !end) {
         ok_ = false;
         return;
     }
-    place({*x, *y, column, row}, text);
+    placeFitted({*x, *y, column, row}, text, double(*end) - *x, grid_.PrintLineUnit);
 }
 
 QString ReportFrame::ModelText(const RadioImage &image)
@@ -172,7 +194,7 @@ void ReportFrame::PrintPageHeader(HeaderRows rows)
     lines.append({kFileNameId, fileName_});
     int row = 4;
     for (const Row &line : lines) {
-        textAt(kLabelColumn, row, word(line.labelId));
+        textAt(kLabelColumn, row, word(line.labelId), kValueColumn);
         textAt(kValueColumn, row, line.value);
         ++row;
     }

@@ -44,8 +44,12 @@ public:
 
     // A text with its top-left corner at (x, y) twips.
     void PrintTextAt(int x, int y, const QString &text);
-    // A text at column c, row r of the page grid.
-    void textAt(int column, int row, const QString &text);
+    // A text at column c, row r of the page grid, to end a blank's width
+    // before column endColumn (a label: the column of its value; by default
+    // the right edge of the printable area) and to keep within its row. A
+    // text too wide or too high for that prints in a smaller size of the
+    // current font, at the same place; the font is the same again after it.
+    void textAt(int column, int row, const QString &text, int endColumn = PageGrid::kColumns);
 
     void PrintPageHeader(HeaderRows rows = HeaderRows::Report);
     // The section heading (string id) at column 0, row 10.
@@ -63,6 +67,7 @@ public:
 
 private:
     void place(const TextPlace &where, const QString &text);
+    void placeFitted(const TextPlace &where, const QString &text, double width, double height);
     void font(bool bold, double pointSize);
     void rule(double y);
     int round(double value);
@@ -73,6 +78,7 @@ private:
     bool chinese_;
     Clock clock_;
     PageGrid grid_;
+    ReportFont font_;
     bool begun_ = false;
     bool ok_ = false;
 };

@@ -35,6 +35,9 @@ public:
     virtual bool setFont(const ReportFont &font) = 0;
     // Width of a text in the current font, in twips.
     virtual double textWidth(const QString &text) = 0;
+    // Height of a text's line in the current font, in twips: from the top of
+    // the highest face its characters take to the bottom of the lowest.
+    virtual double textHeight(const QString &text) = 0;
     virtual bool text(const TextPlace &place, const QString &text) = 0;
     virtual bool line(double x1, double y1, double x2, double y2) = 0;
     // The number of the current page, 1 for the first.

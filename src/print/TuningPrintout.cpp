@@ -67,11 +67,14 @@ bool PrintTuningValues(ReportSink &sink, const Program &program, ReportFrame::Cl
         return frame.end();
     frame.PrintPageHeader(HeaderRows::Tuning);
     frame.heading(kHeadingId);
-    for (const ColumnTitle &title : kColumns)
-        frame.textAt(title.column, kColumnTitleRow, frame.word(title.textId));
+    // A column's title ends before the next column.
+    for (int k = 0; k < kTuningColumnCount; ++k)
+        frame.textAt(kColumns[k].column, kColumnTitleRow, frame.word(kColumns[k].textId),
+                     k + 1 < kTuningColumnCount ? kColumns[k + 1].column : PageGrid::kColumns);
     int row = kFirstValueRow;
     for (const TuningPrintoutRow &line : TuningPrintoutRows()) {
-        frame.textAt(kNameColumn, row, TuningItemCaption(TuningItemAt(line.item), frame.chinese()));
+        frame.textAt(kNameColumn, row, TuningItemCaption(TuningItemAt(line.item), frame.chinese()),
+                     kColumns[0].column);
         for (int k = 0; k < kTuningColumnCount; ++k)
             frame.textAt(kColumns[k].column, row, TuningCellText(line.cells[size_t(k)], program));
         ++row;

@@ -15,6 +15,7 @@ public:
     bool begin(QSizeF &size) override { return !(failed_ = op_ == Begin) && inner_.begin(size); }
     bool setFont(const vq::ReportFont &font) override { return inner_.setFont(font); }
     double textWidth(const QString &text) override { return inner_.textWidth(text); }
+    double textHeight(const QString &text) override { return inner_.textHeight(text); }
     bool text(const vq::TextPlace &place, const QString &text) override
     {
         if (op_ == Text && inner_.pageNumber() >= page_)

@@ -5,10 +5,17 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include "channels/ChannelRecord.h"
+#include "features/EmbeddedMessage.h"
+#include "features/OptionalFeatureFields.h"
+#include "features/PttIdSettings.h"
+#include "features/ScanSettings.h"
 #include "print/RecordingSink.h"
 #include "print/ReportSection.h"
 #include "shell/DefaultImage.h"
 #include "shell/RadioImage.h"
+#include "signalling/DtmfSettings.h"
+#include "signalling/QuorlinkSettings.h"
 
 namespace vqtest {
 
@@ -26,6 +33,55 @@ inline vq::RadioImage NewDocumentImage()
     image[vq::addr::BandCode] = 0x01;
     vq::InitAllFrameData(image);
     return image;
+}
+
+// An image whose every field gives the longest text its reading can give,
+// in wide characters: all sixteen channels with the longest words, tones and
+// frequencies; codes, autodial entries and the message full of "@" (the
+// widest single-byte character); the largest numbers.
+inline vq::RadioImage LongestTextsImage()
+{
+    using namespace vq;
+    RadioImage image = NewDocumentImage();
+    const auto fill = [&image](int address, int count, char byte) {
+        image.setBytes(address, QByteArray(count, byte));
+    };
+    // Channels: 888.88888 MHz both ways, QT 5734.3 and DQT D777I, compander,
+    // Quorlink, busy lockout "Option Signalling", SP unmute "QT/DQT or
+    // Opt.Sig.", wide, high, beat shift, PTT ID "Fleet List 8", autodial 8.
+    for (int c = 1; c <= kChannelCount; ++c)
+        image.setBytes(ChannelAddress(c), QByteArray::fromHex("8888888888888888FFDFFFA15DFF09FF"));
+    fill(addr::ScanAddBits, 2, char(0xFF));
+    fill(addr::TestChannelTable, 128, char(0x88));
+    image[optional_features::PTTIDType] = optional_features::kPttTypeQuorlink;
+    image[optional_features::PTTIDMode] = optional_features::kPttModeBoth;
+    fill(ptt_id::BOTCode, 2 * ptt_id::kCodeLength, '@');
+    image[scan_settings::ScanPriorityMode] = scan_settings::kPriorityFixed;
+    image[scan_settings::ScanPriorityChannel] = kChannelCount;
+    fill(scan_settings::ScanDropoutDelayTime, 4, char(0xFE));  // both times 65278
+    // DTMF: speed 10, 1000 ms, 2550 ms, 1000 ms, a pause of 254 s, side tone,
+    // group code "@", reset after 255 s, continuous alert, transpond with the
+    // ID code, clear to transpond.
+    image.setBytes(dtmf::SpeedCode, QByteArray::fromHex("0203FF03FE01") + '@' + QByteArray::fromHex("FF010201"));
+    fill(dtmf::IDCode, dtmf::kCodeLength, '8');
+    fill(dtmf::StunCode, dtmf::kCodeLength, '@');
+    image[dtmf::StunType] = 1;
+    fill(dtmf::AutodialMemory, dtmf::kAutodialEntries * dtmf::kAutodialEntrySize, '@');
+    // Quorlink: fleet 353, ID 66277, delay and timer 65278, 2400 bps, side
+    // tone; each fleet-list entry fleet 353 and ID 66277.
+    image.setBytes(quorlink::OwnFleet, QByteArray::fromHex("FEFEFEFEFE01FEFE01"));
+    fill(quorlink::FleetListFirst, 12, char(0xFE));
+    fill(quorlink::FleetListSecond, 12, char(0xFE));
+    fill(embedded_message::Line1, embedded_message::kLineLength, '@');
+    fill(embedded_message::Line2, embedded_message::kLineLength, 'W');
+    return image;
+}
+
+// A long path for the file name, with blanks.
+inline QString LongFileName()
+{
+    return QStringLiteral("/home/radio shop/Customer programming files/North district repeater sites/"
+                          "Backup copies of 2024/VQ-731 handheld 7457 UHF working copy.dat");
 }
 
 inline vq::ReportSelection Only(std::initializer_list<int> sections)

@@ -23,6 +23,7 @@
 #include "shell/Program.h"
 #include "support/AppSession.h"
 #include "support/DialogAnswerer.h"
+#include "support/PdfLayout.h"
 #include "support/PdfText.h"
 
 using namespace vq;
@@ -77,6 +78,22 @@ void click(QAbstractButton *button)
     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, where);
 }
 
+// Prints every section by the dialog's Select All and OK, opened by File >
+// Print or button 5; true when no message came up.
+bool printWholeReport(AppSession &app, bool byButton)
+{
+    DialogAnswerer answers;
+    withDialog(
+        app, byButton,
+        [](frmPrintList *d) {
+            click(d->cmdSelectAll);
+            click(d->cmdOK);
+        },
+        answers);
+    return answers.waitDone() && QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }) &&
+           answers.seen.size() == 1;
+}
+
 // pdftotext keeps the words of a line but not always their blanks.
 bool pdfHas(const QString &text, const QString &s)
 {
@@ -98,6 +115,8 @@ private Q_SLOTS:
     void printSetupKeepsOrDropsTheChoice();
     void reportAsPdf_data();
     void reportAsPdf();
+    void layoutOnThePage_data();
+    void layoutOnThePage();
     void failures_data();
     void failures();
     void failedJobKeepsOldPdf();
@@ -328,17 +347,7 @@ void PrintWindowsTest::reportAsPdf()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
     printToFile(app, path);
-    DialogAnswerer answers;
-    withDialog(
-        app, chinese,
-        [](frmPrintList *d) {
-            click(d->cmdSelectAll);
-            click(d->cmdOK);
-        },
-        answers);
-    QVERIFY(answers.waitDone());
-    QTRY_VERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(answers.seen.size(), 1);  // no message
+    QVERIFY(printWholeReport(app, chinese));
     const QString text = pdfText(path);
     for (const QString &s : expected)
         QVERIFY2(pdfHas(text, s), qPrintable(s + QStringLiteral(" missing in:\n") + text));
@@ -346,6 +355,66 @@ void PrintWindowsTest::reportAsPdf()
     QCOMPARE(app.program.image, image);
     QCOMPARE(app.program.SavedImage, saved);
     QCOMPARE(app.program.channelTable, table);
+}
+
+void PrintWindowsTest::layoutOnThePage_data()
+{
+    QTest::addColumn<bool>("tuning");  // the tuning printout, else the whole report
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<bool>("longest");  // the longest texts, else a new document
+    QTest::addColumn<int>("pageSize");
+    QTest::addColumn<int>("pages");
+    for (const auto &[page, pageName] : {std::pair{QPageSize::A4, "A4"}, std::pair{QPageSize::Letter, "Letter"}}) {
+        for (const bool chinese : {false, true}) {
+            const char *language = chinese ? "Chinese" : "English";
+            QTest::addRow("report, %s, new document, %s", language, pageName)
+                << false << chinese << false << int(page) << 8;
+            QTest::addRow("report, %s, longest texts, %s", language, pageName)
+                << false << chinese << true << int(page) << 11;
+            QTest::addRow("tuning, %s, longest texts, %s", language, pageName)
+                << true << chinese << true << int(page) << 1;
+        }
+    }
+}
+
+void PrintWindowsTest::layoutOnThePage()
+{
+    // No two words of a page overlap and every word stays on its page, with
+    // the texts of a new document and with the longest the fields can give.
+    QFETCH(bool, tuning);
+    QFETCH(bool, chinese);
+    QFETCH(bool, longest);
+    QFETCH(int, pageSize);
+    QFETCH(int, pages);
+    AppSession app;
+    app.program.UseChinese = chinese;
+    if (longest) {
+        app.program.image = vqtest::LongestTextsImage();
+        app.program.CurrentFileName = vqtest::LongFileName();
+        for (int Program::*value : {&Program::RfHighPowerTestValue, &Program::RfLowPowerTestValue,
+                                    &Program::DqtBalanceTestValue, &Program::MaxDeviationTestValue,
+                                    &Program::QtFineDeviationTestValue, &Program::DqtFineDeviationTestValue,
+                                    &Program::SensitivityTestValue, &Program::SquelchTightTestValue,
+                                    &Program::SquelchOpenTestValue})
+            app.program.*value = 255;
+        for (int a = 0x180; a <= 0x1B2; ++a)
+            app.program.image[a] = 0xFE;
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("layout.pdf"));
+    printToFile(app, path);
+    printerOf(app).setPageSize(QPageSize(QPageSize::PageSizeId(pageSize)));
+    if (tuning)
+        QVERIFY(ProgramPrinter::of(app.program)->printTuningValues(app.program, app.form.get()));
+    else
+        QVERIFY(printWholeReport(app, false));
+
+    const QList<vqtest::PdfPage> printed = vqtest::pdfWords(path);
+    QCOMPARE(printed.size(), pages);
+    const QStringList faults = vqtest::pdfLayoutFaults(printed);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    // Latin text in the narrow face the layout was made for.
+    QVERIFY2(vqtest::pdfFonts(path).contains(QLatin1String("LiberationSans")), qPrintable(vqtest::pdfFonts(path)));
 }
 
 void PrintWindowsTest::failures_data()

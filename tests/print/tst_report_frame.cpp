@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+
 #include "FailingSink.h"
 #include "ReportRecording.h"
 #include "channels/BcdFrequency.h"
@@ -51,6 +53,8 @@ private Q_SLOTS:
     void header_data();
     void header();
     void clockReadForEachHeader();
+    void textsFitTheirCells_data();
+    void textsFitTheirCells();
     void paging_data();
     void paging();
     void failureStopsTheJob_data();
@@ -166,6 +170,56 @@ void ReportFrameTest::clockReadForEachHeader()
         if (t.row == 2)
             dates << QStringLiteral("%1 %2").arg(t.page).arg(t.text);
     QCOMPARE(dates, (QStringList{"1 5 Mar 2024  14:07:09", "2 5 Mar 2024  14:08:09"}));
+}
+
+void ReportFrameTest::textsFitTheirCells_data()
+{
+    // The recording sink's characters are 14.4 twips wide and lines 24 twips
+    // high for each point; its 14400-twip wide page has 100-twip columns.
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<int>("section");
+    QTest::addColumn<double>("pageHeight");
+    QTest::addColumn<QString>("cell");  // "column,row"
+    QTest::addColumn<double>("size");
+    // 35 characters and a blank at 10 pt are 5184 twips, the room to column
+    // 40 is 3600: 6.9 pt, in twentieths of a point.
+    QTest::newRow("label past its value's column") << false << int(SectionQuorlink) << 20000.0 << "4,15" << 6.9;
+    QTest::newRow("its value") << false << int(SectionQuorlink) << 20000.0 << "40,15" << 10.0;
+    QTest::newRow("the next label") << false << int(SectionQuorlink) << 20000.0 << "4,16" << 10.0;
+    QTest::newRow("Chinese label that fits") << true << int(SectionQuorlink) << 20000.0 << "4,15" << 10.0;
+    // 137 characters at 11 pt from column 30 to the edge at column 130.
+    QTest::newRow("file name past the page's edge") << false << int(SectionKeyAssignment) << 20000.0 << "30,6"
+                                                     << 5.0;
+    // Rows of 255 twips: 11 pt lines are 264 high, 10 pt ones 240.
+    QTest::newRow("header label higher than a row") << false << int(SectionKeyAssignment) << 17000.0 << "4,4"
+                                                     << 10.6;
+    QTest::newRow("header value higher than a row") << false << int(SectionKeyAssignment) << 17000.0 << "30,4"
+                                                     << 10.6;
+    QTest::newRow("body text low enough") << false << int(SectionKeyAssignment) << 17000.0 << "4,12" << 10.0;
+}
+
+void ReportFrameTest::textsFitTheirCells()
+{
+    // A text too wide or too high for its cell prints smaller, in the same
+    // place and weight; the texts after it have the size they had.
+    QFETCH(bool, chinese);
+    QFETCH(int, section);
+    QFETCH(double, pageHeight);
+    QFETCH(QString, cell);
+    QFETCH(double, size);
+    RecordingSink sink(QSizeF(14400, pageHeight));
+    QVERIFY(PrintReport(sink, NewDocumentImage(), LongFileName(), chinese, Only({section}), FixedNow));
+    const PageGrid grid = PageGrid::FromPage(14400, float(pageHeight));
+    const int column = cell.section(QLatin1Char(','), 0, 0).toInt();
+    const int row = cell.section(QLatin1Char(','), 1, 1).toInt();
+    const auto text = std::find_if(sink.texts.cbegin(), sink.texts.cend(), [&](const RecordedText &t) {
+        return t.column == column && t.row == row;
+    });
+    QVERIFY(text != sink.texts.cend());
+    QCOMPARE(text->font.pointSize, size);
+    QCOMPARE(text->font.bold, row < 10);
+    QCOMPARE(text->x, *grid.columnX(column));
+    QCOMPARE(text->y, *grid.rowY(row));
 }
 
 void ReportFrameTest::paging_data()
