@@ -35,13 +35,47 @@ void LinkSession::expect(int length)
     host_->expectReply(length);
 }
 
-void LinkSession::transmit(const QByteArray &frame, int replyLength)
+bool LinkSession::transmit(const QByteArray &frame, int replyLength, Frame role)
 {
     // Whatever came in since the last reply was taken answers no frame of
-    // ours: it must not be taken for this frame's answer.
-    host_->discardInput();
+    // ours: it must not be taken for this frame's answer. Within a try it
+    // also tells that the line is out of step.
+    const int thrownAway = host_->discardInput();
+    if (role == Frame::InTry && watching_ && (thrownAway > 0 || strayInPause_)) {
+        outOfStep();
+        return false;
+    }
+    watching_ = role != Frame::OutsideTry;
+    strayInPause_ = false;
     expect(replyLength);
     host_->write(frame);
+    return true;
+}
+
+void LinkSession::endTry()
+{
+    watching_ = false;
+    strayInPause_ = false;
+}
+
+void LinkSession::strayInput()
+{
+    if (!running_ || !watching_ || prompting_)
+        return;
+    // A pause within the try (the quiet line before a frame): the next frame
+    // finds the line out of step.
+    if (pausing_) {
+        strayInPause_ = true;
+        return;
+    }
+    outOfStep();
+}
+
+void LinkSession::outOfStep()
+{
+    endTry();
+    expect(0);
+    lineOutOfStep();
 }
 
 bool LinkSession::receive(const QByteArray &reply)
@@ -61,6 +95,7 @@ void LinkSession::replyAccepted()
 
 void LinkSession::ask(LinkPrompt kind)
 {
+    endTry();
     prompting_ = true;
     host_->prompt(kind);
 }
@@ -68,6 +103,7 @@ void LinkSession::ask(LinkPrompt kind)
 void LinkSession::finish(LinkOutcome outcome)
 {
     running_ = false;
+    endTry();
     expect(0);
     prompting_ = false;
     pausing_ = false;

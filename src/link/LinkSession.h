@@ -7,13 +7,23 @@
 // real timers, or to a simulated radio and a virtual clock.
 //
 // One frame, one reply. Every frame goes out through transmit(), which
-// throws away whatever the radio sent that was not taken (a late or doubled
-// answer, line noise) and then expects the frame's own reply. The host hands
-// that reply to receive(), which passes it on only when it has exactly the
-// expected length, and only once: from then on nothing is expected until the
-// next frame is written, whether the session accepts the reply or refuses
-// it. A session stops its time-out only for a reply it accepts
-// (replyAccepted()), and a refused reply advances nothing.
+// throws away whatever the radio sent that was not taken and then expects
+// the frame's own reply. The host hands that reply to receive(), which
+// passes it on only when it has exactly the expected length, and only once:
+// from then on nothing is expected until the next frame is written, whether
+// the session accepts the reply or refuses it. A session stops its time-out
+// only for a reply it accepts (replyAccepted()), and a refused reply
+// advances nothing.
+//
+// The line in step. A try runs from its first frame (the handshake, a
+// command of the test-mode window or a tuning dialog, or their start again
+// after Retry) until it ends, in success or in the link error. Within a
+// try, a byte that comes while no answer is expected, or beyond the
+// expected answer's length, answers no frame of ours: the line is out of
+// step and the try ends in the link error (lineOutOfStep()). The host
+// reports such bytes (strayInput()); transmit() reports the bytes it has to
+// throw away. Bytes found before the first frame of a try are thrown away
+// silently.
 
 #include <QByteArray>
 
@@ -67,11 +77,14 @@ public:
     virtual void closePort() = 0;
     // Empties the input and the output buffer.
     virtual void clearBuffers() = 0;
-    // Throws away the bytes received and not yet delivered.
-    virtual void discardInput() = 0;
+    // Throws away the bytes received and not yet delivered; returns how
+    // many there were.
+    virtual int discardInput() = 0;
     // The receive threshold: the next reply is delivered to receive() once
     // this many bytes are buffered, exactly this many and only once; the
-    // rest stays buffered. 0 expects nothing.
+    // rest stays buffered. 0 expects nothing. Bytes buffered beyond a
+    // delivered reply, and bytes that come while nothing is expected, are
+    // reported to strayInput() (before the reply they follow).
     virtual void expectReply(int length) = 0;
     virtual void write(const QByteArray &bytes) = 0;
     virtual void armSendTimer(int ms) = 0;
@@ -104,6 +117,8 @@ public:
     // nothing is expected, a prompt is open or a pause runs, is dropped.
     // Either way nothing more is expected until the next frame.
     bool receive(const QByteArray &reply);
+    // The host's report of bytes that answer no frame (see above).
+    void strayInput();
     virtual void onTimeout() = 0;
     virtual void onPauseDone() = 0;
     virtual void onPromptAnswer(PromptAnswer answer) = 0;
@@ -118,6 +133,9 @@ protected:
     virtual void onReceived(const QByteArray &reply) = 0;
     // A port that cannot be opened: each session reports it as a link error.
     virtual void portFailed() = 0;
+    // The line is out of step within a try: each session ends the try in its
+    // link error, as for a refused reply.
+    virtual void lineOutOfStep() = 0;
     // Opens the port and empties its buffers at the start of a session;
     // false (after portFailed) when it cannot be opened.
     bool openForStart();
@@ -125,9 +143,24 @@ protected:
     // step is still to be sent and the port is open (opened again if need
     // be); false when nothing is to be sent or the port failed.
     bool readyToSend();
+    // How a frame stands to the try.
+    enum class Frame {
+        InTry,       // within the try: bytes to throw away put the line out of step
+        OpensTry,    // the first frame of a try: earlier bytes go silently
+        OutsideTry,  // an end frame sent as the session goes; nothing is watched
+    };
     // Writes a frame: input not taken so far is thrown away, then the frame
-    // goes out expecting a reply of replyLength bytes (0: none).
-    void transmit(const QByteArray &frame, int replyLength);
+    // goes out expecting a reply of replyLength bytes (0: none). False, with
+    // nothing written, when the line was found out of step: the session's
+    // link error follows (lineOutOfStep()).
+    bool transmit(const QByteArray &frame, int replyLength, Frame role = Frame::InTry);
+    // The try has ended (accepted to its end, refused, timed out): bytes that
+    // come from now on until the next try answer nothing the session waits
+    // for, and are thrown away silently when it begins.
+    void endTry();
+    bool inTry() const { return watching_; }
+    // Stray bytes came during a pause within the try.
+    bool strayedInPause() const { return strayInPause_; }
     // The reply in hand is accepted: its time-out stops. Only an accepted
     // reply stops it; a refused one leaves the error to come.
     void replyAccepted();
@@ -151,8 +184,11 @@ protected:
 
 private:
     void expect(int length);
+    void outOfStep();
 
     int expected_ = 0;  // the length of the reply expected; 0 none
+    bool watching_ = false;  // within a try: stray bytes put the line out of step
+    bool strayInPause_ = false;  // stray bytes came during a pause within the try
 };
 
 }  // namespace vq

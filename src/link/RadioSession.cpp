@@ -130,7 +130,8 @@ void RadioSession::onSendTick()
     Program &p = program_;
     if (!readyToSend())
         return;
-    sendFrame();
+    if (!sendFrame())
+        return;  // the line is out of step: the link error follows
     p.LinkLastSentStep = p.LinkStep;
     host_->armTimeout(kRadioSessionTimeoutMs);
 }
@@ -149,7 +150,7 @@ int RadioSession::replyLength() const
     }
 }
 
-void RadioSession::sendFrame()
+bool RadioSession::sendFrame()
 {
     Program &p = program_;
     QByteArray &out = p.LinkSendBuffer;
@@ -179,18 +180,21 @@ void RadioSession::sendFrame()
         out = QByteArray(1, frame::AckByte);
         break;
     }
-    transmit(out, replyLength());
+    // The handshake opens the try; whatever came before it goes silently.
+    return transmit(out, replyLength(), p.LinkStep == 1 ? Frame::OpensTry : Frame::InTry);
 }
 
 void RadioSession::portFailed()
 {
     // Reported like a radio that does not answer, at once.
+    endTry();
     host_->stopSendTimer();
     host_->armTimeout(1);
 }
 
 void RadioSession::rejectReply()
 {
+    endTry();
     host_->stopSendTimer();
     host_->armTimeout(program_.LinkStep == 1 ? 2 : 1);
 }
@@ -267,6 +271,7 @@ void RadioSession::afterTestChannelAck()
     p.LinkStep = 6;
     p.LinkLastSentStep = kNothingSent;
     if (p.LinkCounter == kDisagreed + 1) {
+        endTry();
         host_->stopSendTimer();
         host_->closePort();
         asked_ = LinkPrompt::TestFrequencyMismatch;
@@ -287,6 +292,7 @@ void RadioSession::afterTestChannelAck()
 
 void RadioSession::endAfterPause(LinkOutcome outcome, int ms)
 {
+    endTry();
     host_->closePort();
     ending_ = outcome;
     pauseFor(ms);

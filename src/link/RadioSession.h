@@ -58,9 +58,10 @@ public:
 private:
     void onReceived(const QByteArray &reply) override;
     void portFailed() override;
+    void lineOutOfStep() override { rejectReply(); }
     // The length of the answer to the current step's frame.
     int replyLength() const;
-    void sendFrame();
+    bool sendFrame();
     bool isAcceptable(const QByteArray &reply) const;
     void takeReply(const QByteArray &reply);
     void rejectReply();

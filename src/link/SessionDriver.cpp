@@ -68,6 +68,7 @@ SessionDriver::SessionDriver(LinkSession &session, QWidget *promptParent, QObjec
         session_.onPauseDone();
     });
     connect(&link_, &SerialLink::received, this, [this](const QByteArray &bytes) { session_.receive(bytes); });
+    connect(&link_, &SerialLink::strayed, this, [this] { session_.strayInput(); });
 }
 
 SessionDriver::~SessionDriver()

@@ -46,7 +46,7 @@ public:
     bool openPort() override;
     void closePort() override { link_.close(); }
     void clearBuffers() override { link_.clear(); }
-    void discardInput() override { link_.discardInput(); }
+    int discardInput() override { return link_.discardInput(); }
     void expectReply(int length) override { link_.setThreshold(length); }
     void write(const QByteArray &bytes) override { link_.write(bytes); }
     void armSendTimer(int ms) override { sendTimer_.start(ms); }

@@ -119,6 +119,7 @@ void TransferSession::onSendTick()
             complete();
         } else if (p.LinkStep == 6) {
             // The model check was declined: the end frame has gone out.
+            endTry();
             TransferFinished = true;
             after_ = After::Declined;
             pauseFor(kCancelWaitMs);
@@ -161,8 +162,8 @@ bool TransferSession::sendFrame()
         out = QByteArray(1, frame::EndCommand);
         break;
     }
-    transmit(out, replyLength);
-    return true;
+    // The handshake opens the try; whatever came before it goes silently.
+    return transmit(out, replyLength, p.LinkStep == 1 ? Frame::OpensTry : Frame::InTry);
 }
 
 bool TransferSession::BuildWriteBlock()
@@ -221,6 +222,7 @@ void TransferSession::acceptAndSendNext()
 
 void TransferSession::errorAtOnce()
 {
+    endTry();
     host_->stopSendTimer();
     host_->armTimeout(3);
 }
@@ -351,6 +353,7 @@ void TransferSession::onTimeout()
         finish(LinkOutcome::Declined);
         return;
     }
+    endTry();
     host_->stopTimeout();
     host_->stopSendTimer();
     after_ = After::ShowLinkError;
@@ -359,6 +362,8 @@ void TransferSession::onTimeout()
 
 void TransferSession::complete()
 {
+    // The try stays open while the answer to the end frame may come: a byte
+    // more than that answer tells that the answers were out of step.
     program_.LinkDirection = 55;
     host_->stopTimeout();
     after_ = After::CloseAfterCompletion;
@@ -395,6 +400,12 @@ void TransferSession::onPauseDone()
         host_->armTimeout(kDeclinedCloseMs);
         return;
     case After::CloseAfterCompletion:
+        if (strayedInPause()) {
+            program_.LinkDirection = static_cast<int>(direction_);
+            errorAtOnce();
+            return;
+        }
+        endTry();
         if (host_->isPortOpen())
             host_->closePort();
         after_ = After::ShowCompletion;
@@ -442,7 +453,7 @@ void TransferSession::onPromptAnswer(PromptAnswer answer)
         }
         // Cancel ends the radio's session with the end frame and nothing else.
         if (host_->isPortOpen())
-            transmit(QByteArray(1, frame::EndCommand), 0);
+            transmit(QByteArray(1, frame::EndCommand), 0, Frame::OutsideTry);
         p.LinkLastSentStep = kNothingSent;
         after_ = After::CancelDone;
         pauseFor(kCancelWaitMs);

@@ -79,6 +79,7 @@ private:
 
     void onReceived(const QByteArray &reply) override;
     void portFailed() override { errorAtOnce(); }
+    void lineOutOfStep() override { errorAtOnce(); }
     void resetToHandshake();
     bool sendFrame();
     void acceptAndSendNext();

@@ -2,6 +2,10 @@
 
 #include <QTimer>
 
+#if defined(Q_OS_UNIX)
+#include <sys/ioctl.h>
+#endif
+
 namespace vq {
 
 SerialLink::SerialLink(QObject *parent) : QObject(parent)
@@ -60,12 +64,20 @@ void SerialLink::clear()
     }
 }
 
-void SerialLink::discardInput()
+int SerialLink::discardInput()
 {
-    if (port_.isOpen()) {
-        port_.clear(QSerialPort::Input);
-        port_.readAll();
-    }
+    if (!port_.isOpen())
+        return 0;
+    qint64 thrownAway = port_.bytesAvailable();
+#if defined(Q_OS_UNIX)
+    // What the system holds and the port has not read yet.
+    int pending = 0;
+    if (::ioctl(port_.handle(), FIONREAD, &pending) == 0 && pending > 0)
+        thrownAway += pending;
+#endif
+    port_.clear(QSerialPort::Input);
+    port_.readAll();
+    return int(thrownAway);
 }
 
 bool SerialLink::write(const QByteArray &bytes)
@@ -100,10 +112,19 @@ void SerialLink::scheduleDelivery()
 void SerialLink::deliver()
 {
     // One read per threshold; what stays buffered waits for the next one.
-    if (!port_.isOpen() || threshold_ <= 0 || port_.bytesAvailable() < threshold_)
+    if (!port_.isOpen())
+        return;
+    if (threshold_ <= 0) {
+        if (port_.bytesAvailable() > 0)
+            Q_EMIT strayed();
+        return;
+    }
+    if (port_.bytesAvailable() < threshold_)
         return;
     const QByteArray bytes = port_.read(threshold_);
     threshold_ = 0;
+    if (port_.bytesAvailable() > 0)
+        Q_EMIT strayed();
     Q_EMIT received(bytes);
 }
 

@@ -2,7 +2,8 @@
 // A serial port with a receive threshold: once the threshold's number of
 // bytes is buffered, exactly that many are delivered in one piece, once; the
 // threshold is then spent, and the rest stays buffered until a new threshold
-// is set (or is thrown away with discardInput). Modem-control lines are asserted
+// is set (or is thrown away with discardInput). Bytes that no threshold
+// waits for are reported as they come. Modem-control lines are asserted
 // where the device allows it; devices that refuse them (pseudo-terminals)
 // work all the same.
 
@@ -28,9 +29,10 @@ public:
 
     // Empties the input and the output buffer.
     void clear();
-    // Throws away what was received and not delivered; what is still being
-    // sent is left alone.
-    void discardInput();
+    // Throws away what was received and not delivered, also what the
+    // system holds and has not handed over yet; what is still being sent is
+    // left alone. Returns how many bytes were thrown away.
+    int discardInput();
     // Writes at once; false when the port is closed or refuses the bytes.
     bool write(const QByteArray &bytes);
     // The number of bytes the next delivery waits for; 0 delivers nothing.
@@ -41,6 +43,9 @@ public:
 
 Q_SIGNALS:
     void received(const QByteArray &bytes);
+    // Bytes came that no threshold waits for: while none was set, or beyond
+    // a delivery (emitted before that delivery).
+    void strayed();
 
 private:
     void deliver();

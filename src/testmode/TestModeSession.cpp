@@ -51,6 +51,7 @@ void TestModeSession::start()
     p.LinkStep = 1;
     TestCommand = TestChannel;
     busy_ = true;
+    commandOpens_ = true;
     // The port is set up, emptied and closed again; the first frame opens it.
     if (!openForStart())
         return;
@@ -66,6 +67,7 @@ bool TestModeSession::begin(Command c, int firstTickMs, bool pendingRule)
         PTTOffPending = true;
     TestCommand = c;
     busy_ = true;
+    commandOpens_ = true;
     program_.LinkStep = 1;
     // The answer still outstanding belongs to the command superseded: the
     // new command's first frame waits for it and it is dropped.
@@ -163,18 +165,24 @@ bool TestModeSession::switchOffFirst() const
     return TestCommand != Transmitter && (PTTOffPending || program_.TransmitterMayBeOn);
 }
 
-void TestModeSession::send(const QByteArray &out, int replyLength)
+bool TestModeSession::send(const QByteArray &out, int replyLength)
 {
     Program &p = program_;
+    // A command's first frame opens a try: what came before it goes
+    // silently.
+    const Frame role = commandOpens_ ? Frame::OpensTry : Frame::InTry;
+    if (!transmit(out, replyLength, role))
+        return false;  // the line is out of step: the link error follows
+    commandOpens_ = false;
     p.LinkSendBuffer = out;
     sent_.frame = out;
     // From the moment it leaves, the transmitter may be on.
     if (out == bytes({kPttCommand, kTransmitterOn}))
         p.TransmitterMayBeOn = true;
-    transmit(out, replyLength);
     p.LinkLastSentStep = p.LinkStep;
     awaiting_ = replyLength > 0;
     host_->armTimeout(kTestModeTimeoutMs);
+    return true;
 }
 
 void TestModeSession::buildAndSend()
@@ -251,8 +259,9 @@ void TestModeSession::onPauseDone()
             return;
         }
         // The end frame is not answered: the port closes once it has left.
+        if (!send(QByteArray(1, frame::EndCommand), 0))
+            return;
         ExitDone = true;
-        send(QByteArray(1, frame::EndCommand), 0);
         finish(LinkOutcome::Completed);
         return;
     case Pause::HandOver:
@@ -381,6 +390,7 @@ void TestModeSession::onReceived(const QByteArray &reply)
     }
     if (step == 3 && TestCommand == TuningMode) {
         // Hand-over: the dialog opens its own port.
+        endTry();
         host_->stopSendTimer();
         if (view_)
             view_->beginHandOver();
@@ -406,7 +416,9 @@ void TestModeSession::lastSwitchOff()
         return;
     }
     sent_ = Sent{Transmitter, 1, false, program_.NarrowMode, {}};
-    send(bytes({kPttCommand, kTransmitterOff}), 1);
+    commandOpens_ = true;
+    if (!send(bytes({kPttCommand, kTransmitterOff}), 1))
+        afterLastSwitchOff();
 }
 
 void TestModeSession::afterLastSwitchOff()
@@ -419,7 +431,7 @@ void TestModeSession::afterLastSwitchOff()
     // The radio leaves test mode; its answer is not awaited.
     if (host_->isPortOpen()) {
         p.LinkSendBuffer = QByteArray(1, frame::EndCommand);
-        transmit(p.LinkSendBuffer, 0);
+        transmit(p.LinkSendBuffer, 0, Frame::OutsideTry);
     }
     ExitDone = true;
     if (p.TransmitterMayBeOn) {
@@ -432,6 +444,7 @@ void TestModeSession::afterLastSwitchOff()
 
 void TestModeSession::commandEnds()
 {
+    endTry();
     host_->stopSendTimer();
     busy_ = false;
     if (view_)
@@ -446,6 +459,7 @@ void TestModeSession::showIndicators(bool transmit)
 
 void TestModeSession::refuse()
 {
+    endTry();
     host_->stopSendTimer();
     host_->armTimeout(kRejectMs);
 }
@@ -453,8 +467,20 @@ void TestModeSession::refuse()
 void TestModeSession::portFailed()
 {
     // A port that cannot be opened: the link error at once.
+    endTry();
     host_->stopSendTimer();
     host_->armTimeout(1);
+}
+
+void TestModeSession::lineOutOfStep()
+{
+    awaiting_ = false;
+    superseded_ = false;
+    if (lastTry_) {
+        afterLastSwitchOff();
+        return;
+    }
+    refuse();
 }
 
 void TestModeSession::onTimeout()
@@ -493,6 +519,7 @@ void TestModeSession::onPromptAnswer(PromptAnswer answer)
         // The same command again from its first frame; a pending switch-off
         // goes first again.
         p.LinkStep = 1;
+        commandOpens_ = true;
         host_->clearBuffers();
         next(kTickMs);
         return;

@@ -122,11 +122,13 @@ private:
 
     void onReceived(const QByteArray &reply) override;
     void portFailed() override;
+    void lineOutOfStep() override;
     // Starts command c: the transmitter goes off first while it is to be on.
     bool begin(Command c, int firstTickMs, bool pendingRule = true);
     // The command's first frame is the transmitter-off frame.
     bool switchOffFirst() const;
-    void send(const QByteArray &frame, int replyLength);
+    // False when the line was found out of step (nothing went).
+    bool send(const QByteArray &frame, int replyLength);
     // What an answer tells of the transmitter, whichever command sent the
     // frame: off only once 08 0E is answered 06.
     void noteTransmitter(const QByteArray &reply);
@@ -145,6 +147,7 @@ private:
     bool busy_ = false;        // a command runs
     bool superseded_ = false;  // a command started meanwhile: that answer is dropped
     bool lastTry_ = false;     // the last switch-off of an abandoned session runs
+    bool commandOpens_ = false;  // the next frame is a command's first: it opens a try
     LinkPrompt asked_ = LinkPrompt::LinkError;
     Pause pause_ = Pause::None;
     Sent sent_;

@@ -123,6 +123,7 @@ void TuneSession::begin(Command command, int firstTickMs)
 {
     ++generation_;
     TuneCommand = command;
+    commandOpens_ = true;
     program_.LinkStep = 1;
     // A port closed after a page select opens again now rather than at the
     // first tick, so that opening it does not hold the frame back; a port
@@ -214,6 +215,8 @@ void TuneSession::onSendTick()
             host_->armSendTimer(kNextCycleMs);
         } else if (TuneCommand == Ok || TuneCommand == Cancel) {
             host_->armSendTimer(kCloseTickMs);
+        } else {
+            endTry();  // measuring has stopped: its last cycle has ended
         }
         return;
     }
@@ -234,10 +237,14 @@ void TuneSession::onSendTick()
     const QByteArray out = buildFrame(replyLength, prefix);
     program_.LinkSendBuffer = out;
     if (!out.isEmpty()) {
+        // A command's first frame opens a try: what came before it goes
+        // silently.
+        if (!transmit(out, replyLength, commandOpens_ ? Frame::OpensTry : Frame::InTry))
+            return;  // the line is out of step: the link error follows
+        commandOpens_ = false;
         // From the moment it leaves, the transmitter may be on.
         if (out == bytes({frame::PTTCommand, frame::TransmitterOn}))
             program_.TransmitterMayBeOn = true;
-        transmit(out, replyLength);
         awaiting_ = true;
         tickDeferred_ = false;
         sent_ = Sent{TuneCommand, program_.LinkStep, prefix, generation_, out};
@@ -421,7 +428,7 @@ void TuneSession::lastSwitchOff()
     }
     const QByteArray off = bytes({frame::PTTCommand, frame::TransmitterOff});
     program_.LinkSendBuffer = off;
-    transmit(off, 1);
+    transmit(off, 1, Frame::OpensTry);
     awaiting_ = true;
     sent_ = Sent{PttToggle, 1, false, generation_, off};
     host_->armTimeout(timeoutMs());
@@ -442,8 +449,20 @@ void TuneSession::afterLastSwitchOff()
     finish(LinkOutcome::Cancelled);
 }
 
+void TuneSession::lineOutOfStep()
+{
+    awaiting_ = false;
+    tickDeferred_ = false;
+    if (lastTry_) {
+        afterLastSwitchOff();
+        return;
+    }
+    rejectAtOnce();
+}
+
 void TuneSession::rejectAtOnce()
 {
+    endTry();
     host_->stopSendTimer();
     host_->armTimeout(kRejectMs);
 }
@@ -514,6 +533,7 @@ void TuneSession::accepted(const QByteArray &reply, bool superseded)
             p.LinkStep = 3;
             next(pacing(2));
         } else {
+            endTry();
             host_->stopSendTimer();
             host_->closePort();
             if (view_)
@@ -523,6 +543,7 @@ void TuneSession::accepted(const QByteArray &reply, bool superseded)
     case SliderChange:
     case TextChange:
     case PttToggle:
+        endTry();
         host_->stopSendTimer();
         return;
     case Ok:
@@ -568,6 +589,7 @@ void TuneSession::onTimeout()
 void TuneSession::portFailed()
 {
     // A port that cannot be opened: the link error at once.
+    endTry();
     host_->stopSendTimer();
     host_->armTimeout(1);
 }
@@ -599,6 +621,7 @@ void TuneSession::onPromptAnswer(PromptAnswer answer)
             return;
     }
     program_.LinkStep = 1;
+    commandOpens_ = true;
     host_->clearBuffers();
     if (TuneCommand != NoCommand && !(TuneCommand == Measure && measured() && !MeasureRunning))
         host_->armSendTimer(retryMs());

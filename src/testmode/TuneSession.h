@@ -157,6 +157,7 @@ private:
     void next(int ms);
     void rejectAtOnce();
     void portFailed() override;
+    void lineOutOfStep() override;
     void done();
 
     TuneItemSetup setup_;
@@ -171,6 +172,7 @@ private:
     bool quiet_ = false;         // the pause between measuring cycles
     bool portReady_ = false;     // the port opened at load
     bool lastTry_ = false;       // the last switch-off of a cancelled link error runs
+    bool commandOpens_ = false;  // the next frame is a command's first: it opens a try
     LinkPrompt asked_ = LinkPrompt::LinkError;
     int generation_ = 0;         // counts command starts
     Sent sent_;

@@ -102,6 +102,7 @@ class LinkWindowsTest : public QObject {
 private Q_SLOTS:
     void init() { unmapPorts(); }
     void readReplacesTheDocument();
+    void strayByteBeforeABlockIsCaught();
     void writeReachesTheRadioRangeByRange_data();
     void writeReachesTheRadioRangeByRange();
     void pulledLineLeavesTheDocumentAlone();
@@ -161,6 +162,44 @@ void LinkWindowsTest::readReplacesTheDocument()
     QVERIFY(w.form.MnuProgramRead->isEnabled());
 }
 
+void LinkWindowsTest::strayByteBeforeABlockIsCaught()
+{
+    // On a line at the real rate the radio sends a 57 one byte time after
+    // the 06 that comes before block 1: it answers no frame. The read ends
+    // in the link error, not with block 1 shifted by one byte; Retry reads
+    // it all again.
+    FakeRadioPty radio(true);
+    QVERIFY(radio.isOpen());
+    const QByteArray memory = radioMemory();
+    radio.withRadio([&](vqtest::FakeRadio &r) {
+        r.memory = memory;
+        r.faults << RadioFault::strayAfter(3, 0x57);
+    });
+    mapPort(1, radio.devicePath());
+
+    MainWindow w;
+    const QByteArray before = w.p.image.toByteArray();
+    bool documentKeptAtTheError = false;
+    DialogAnswerer answers;
+    answers.act([](QWidget *d) { QVERIFY(okOn(d)); });
+    answers.act([&](QWidget *box) {
+        documentKeptAtTheError = w.p.image.toByteArray() == before;
+        auto *message = qobject_cast<QMessageBox *>(box);
+        QAbstractButton *retry = message->button(QMessageBox::Retry);
+        (retry ? retry : message->buttons().value(0))->click();
+    });
+    answers.message(QMessageBox::Ok);
+    w.form.MnuProgramRead->trigger();
+    QVERIFY(answers.waitDone(15000));
+    const QList<vqtest::SeenDialog> boxes = answers.messageBoxes();
+    QCOMPARE(boxes.size(), 2);
+    QCOMPARE(boxes[0].text, QStringLiteral("please check all connections and communication port settings."));
+    QVERIFY(documentKeptAtTheError);
+    QCOMPARE(boxes[1].text, QStringLiteral("Reading Completed"));
+    QCOMPARE(w.p.image.toByteArray(), memory);
+    QCOMPARE(radio.withRadio([](vqtest::FakeRadio &r) { return r.sessions; }), 2);
+}
+
 void LinkWindowsTest::writeReachesTheRadioRangeByRange_data()
 {
     QTest::addColumn<int>("doubledAnswer");  // the packet the radio answers 06 06, 0 none
@@ -190,9 +229,17 @@ void LinkWindowsTest::writeReachesTheRadioRangeByRange()
     w.p.PTTCodeMissing = 1;
     w.p.image[0x010 + 14] = 0xB0;  // no channel with PTT ID on: the check disarms
     DialogAnswerer answers;
-    answers.act([](QWidget *d) { QVERIFY(okOn(d)); }).message(QMessageBox::Ok);
+    answers.act([](QWidget *d) { QVERIFY(okOn(d)); });
+    // A doubled answer puts the line out of step: the link error, and Retry
+    // writes everything again.
+    if (doubledAnswer)
+        answers.message(QMessageBox::Retry);
+    answers.message(QMessageBox::Ok);
     w.form.MnuProgramWrite->trigger();
-    QVERIFY(answers.waitDone());
+    QVERIFY(answers.waitDone(10000));
+    QCOMPARE(answers.messageBoxes().size(), doubledAnswer ? 2 : 1);
+    if (doubledAnswer)
+        QCOMPARE(answers.messageBoxes().first().title, QStringLiteral("Error"));
     QCOMPARE(answers.messageBoxes().last().text, QStringLiteral("Writing Completed"));
 
     const QByteArray after = radio.withRadio([](vqtest::FakeRadio &r) { return r.memory; });
@@ -205,8 +252,10 @@ void LinkWindowsTest::writeReachesTheRadioRangeByRange()
     QCOMPARE(after.mid(0x300, 16), QByteArray("EMBEDDED MESSAGE"));
     QCOMPARE(int(doc[0x01C]), 0x00);  // the signalling flags went out cleared
     QVERIFY(!w.p.PTTCodeCheckArmed);
-    // Each of the 49 packets went out once, the end frame last.
-    const QList<QByteArray> frames = radio.withRadio([](vqtest::FakeRadio &r) { return r.frames; });
+    // The try that completed sent each of the 49 packets once, the end frame
+    // last.
+    QList<QByteArray> frames = radio.withRadio([](vqtest::FakeRadio &r) { return r.frames; });
+    frames = frames.mid(frames.lastIndexOf(QByteArray("PROGRAM")));
     QCOMPARE(frames.size(), 3 + 49 + 1);
     QCOMPARE(frames.at(3 + 5).left(3), hex("570050"));
     QCOMPARE(frames.last(), hex("45"));

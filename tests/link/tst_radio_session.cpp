@@ -59,8 +59,8 @@ private Q_SLOTS:
     void nothingBeforeTheFirstFrameCountsAsAnAnswer();
     void radioInformationFaults_data();
     void radioInformationFaults();
-    void bytesBeforeAFrameAnswerNothing_data();
-    void bytesBeforeAFrameAnswerNothing();
+    void strayBytesPutTheLineOutOfStep_data();
+    void strayBytesPutTheLineOutOfStep();
     void retryStartsAgainAtOnce();
     void testModeEntryHandsOverWhenAllChannelsAgree();
     void testModeEntryStopsAtTheFirstDisagreement();
@@ -148,32 +148,40 @@ void RadioSessionTest::radioInformationFaults()
     QCOMPARE(r.p.LinkLastSentStep, kNothingSent);
 }
 
-void RadioSessionTest::bytesBeforeAFrameAnswerNothing_data()
+void RadioSessionTest::strayBytesPutTheLineOutOfStep_data()
 {
     QTest::addColumn<bool>("info");
     QTest::addColumn<RadioFault>("fault");
-    QTest::newRow("information: a byte after the identity's 06") << true << RadioFault::strayAfter(3, 0x06);
-    QTest::newRow("information: the handshake answered twice") << true << RadioFault::at(RadioFault::Doubled, 1);
-    QTest::newRow("test-mode entry: a byte after the identity's 06") << false << RadioFault::strayAfter(3, 0x06);
-    QTest::newRow("test-mode entry: test channel 4 answered twice") << false << RadioFault::at(RadioFault::Doubled, 12);
+    QTest::addColumn<int>("frame");  // the frame whose answer comes with a byte too many
+    QTest::newRow("information: a byte after the identity's 06") << true << RadioFault::strayAfter(3, 0x06) << 3;
+    QTest::newRow("information: the handshake answered twice") << true << RadioFault::at(RadioFault::Doubled, 1) << 1;
+    QTest::newRow("test-mode entry: a byte after the identity's 06") << false << RadioFault::strayAfter(3, 0x06) << 3;
+    QTest::newRow("test-mode entry: test channel 4 answered twice") << false << RadioFault::at(RadioFault::Doubled, 12) << 12;
 }
 
-void RadioSessionTest::bytesBeforeAFrameAnswerNothing()
+void RadioSessionTest::strayBytesPutTheLineOutOfStep()
 {
+    // A byte that answers no frame: the link error at once, as for a
+    // refused answer; Retry starts again and completes.
     QFETCH(bool, info);
     QFETCH(RadioFault, fault);
+    QFETCH(int, frame);
     Run r(info);
     r.radio.faults << fault;
+    r.link->answers << PromptAnswer::Retry;
     QVERIFY(r.link->run());
-    QVERIFY(r.link->prompts.isEmpty());
-    QCOMPARE(r.radio.sessions, 1);
+    QCOMPARE(r.link->prompts.size(), 1);
+    QCOMPARE(r.link->prompts[0].kind, LinkPrompt::LinkError);
+    QCOMPARE(r.link->prompts[0].atMs, r.link->written.at(frame - 1).atMs + (frame == 1 ? 2 : 1));
+    QCOMPARE(r.link->written.at(frame).bytes, QByteArray(info ? "PROGRAM" : "TUNING "));
+    QCOMPARE(r.radio.sessions, 2);
     if (info) {
         QCOMPARE(*r.link->outcome, LinkOutcome::RadioInfoReady);
-        QCOMPARE(r.radio.frames.size(), 8);
+        QCOMPARE(r.radio.frames.size(), frame + 8);
         QCOMPARE(r.p.RadioInfoBytes, r.radio.radioInfo);
     } else {
         QCOMPARE(*r.link->outcome, LinkOutcome::TestModeReady);
-        QCOMPARE(r.radio.frames.size(), 5 + 32);
+        QCOMPARE(r.radio.frames.size(), frame + 5 + 32);
         QCOMPARE(r.p.SquelchOpenTestValue, int(uint8_t(r.radio.tuningData.at(0))));
         QCOMPARE(r.p.TestFrequencyTable[0][3], QStringLiteral("145.12540"));
     }

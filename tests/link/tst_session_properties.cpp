@@ -8,8 +8,9 @@
 //  - no frame is written that is not in the session's plan (no read or
 //    write outside the radio's addresses);
 //  - a try ends in success exactly when each frame of it got its own right
-//    answer in time, and then the document (read) or the radio's memory
-//    (write) is exactly right, and the try sent exactly its plan;
+//    answer in time and alone (a doubled answer, or a byte after it, puts
+//    the line out of step), and then the document (read) or the radio's
+//    memory (write) is exactly right, and the try sent exactly its plan;
 //  - any other try ends in the error dialog; a failed read leaves the
 //    document as it was.
 //
@@ -83,7 +84,8 @@ int answerLength(const QByteArray &f)
     }
 }
 
-// The session looks at the answer to this frame.
+// The session looks at the answer to this frame (the end frame's answer of a
+// transfer only counts for bytes too many).
 bool examined(Kind kind, const QByteArray &f)
 {
     const bool endFrame = f == hex("45");
@@ -161,12 +163,17 @@ struct LineFault {
     double ms = 0;  // delay, or the gap between the two pieces
     int at = 0;     // where a split cuts
     char byte = 0;  // the stray byte, or what corrupts
+    // More bytes than the answer: also the end frame's answer, which is
+    // not looked at, must come alone.
+    bool addsBytes() const { return what == Double || what == Stray; }
     // The session cannot do with this answer as it is.
     bool spoils(int timeout) const
     {
         switch (what) {
         case Drop:
         case Corrupt:
+        case Double:
+        case Stray:
             return true;
         case Delay:
         case Split:  // whole only once its last piece is in
@@ -346,7 +353,8 @@ Outcome PropertyRun::run()
     auto spoiled = [&](const QList<int> &frames) {
         for (int i : frames) {
             const QByteArray &f = link_->written.at(i).bytes;
-            if (examined(kind_, f) && faults_.at(i).spoils(timeoutMs(kind_)))
+            const LineFault &fault = faults_.at(i);
+            if (examined(kind_, f) ? fault.spoils(timeoutMs(kind_)) : fault.addsBytes())
                 return true;
         }
         return false;

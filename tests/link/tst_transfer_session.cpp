@@ -68,6 +68,8 @@ private Q_SLOTS:
     void faultsEndInTheErrorDialogOnTime();
     void retryCompletesTheTransfer_data();
     void retryCompletesTheTransfer();
+    void lateCopyOfAnAnswerIsCaught_data();
+    void lateCopyOfAnAnswerIsCaught();
     void answersThatNeedNoRetry_data();
     void answersThatNeedNoRetry();
     void portLostMidTransferStillEndsTheRadiosSession();
@@ -333,13 +335,24 @@ void TransferSessionTest::faultsEndInTheErrorDialogOnTime_data()
     QTest::newRow("write: silence at packet 49") << W << int(RadioFault::Silence) << RadioFault::writePacketFrame(49) << 300.0;
     QTest::newRow("write: line dropped at packet 12") << W << int(RadioFault::LineDrop) << RadioFault::writePacketFrame(12) << 300.0;
     // A refused answer followed at once by the right one: the refusal
-    // stands, and nothing moves on.
+    // stands, and nothing moves on. Two bytes for one answer: the line is
+    // out of step, at once.
     const int refusedThenRight = int(RadioFault::RefusedThenRight);
-    QTest::newRow("read: 15 06 to the handshake") << R << refusedThenRight << 1 << 600.0;
+    QTest::newRow("read: 15 06 to the handshake") << R << refusedThenRight << 1 << 103.0;
     QTest::newRow("read: 15 06 after block 4") << R << refusedThenRight << RadioFault::readAckFrame(4) << 103.0;
     QTest::newRow("read: 15 06 after block 17") << R << refusedThenRight << RadioFault::readAckFrame(17) << 103.0;
     QTest::newRow("write: 15 06 at packet 10") << W << refusedThenRight << RadioFault::writePacketFrame(10) << 103.0;
     QTest::newRow("write: 15 06 at packet 49") << W << refusedThenRight << RadioFault::writePacketFrame(49) << 103.0;
+    // A byte that answers no frame of ours, beyond an answer or between two
+    // frames: the line is out of step, at once; the try goes no further.
+    const int doubled = int(RadioFault::Doubled), stray = int(RadioFault::StrayAfter);
+    QTest::newRow("write: packet 5 answered 06 06") << W << doubled << RadioFault::writePacketFrame(5) << 103.0;
+    QTest::newRow("write: a byte after the handshake's 06") << W << stray << 1 << 103.0;
+    QTest::newRow("read: a byte after the handshake's 06") << R << stray << 1 << 103.0;
+    QTest::newRow("read: a stray byte before block 1") << R << stray << 3 << 103.0;
+    QTest::newRow("read: block 9 answered twice") << R << doubled << RadioFault::readBlockFrame(9) << 103.0;
+    QTest::newRow("read: identity answered twice") << R << doubled << 2 << 103.0;
+    QTest::newRow("read: the last acknowledgement answered twice") << R << doubled << RadioFault::readAckFrame(17) << 103.0;
 }
 
 void TransferSessionTest::faultsEndInTheErrorDialogOnTime()
@@ -392,6 +405,8 @@ void TransferSessionTest::retryCompletesTheTransfer_data()
     QTest::newRow("read, block 12 without its mark") << 0 << int(RadioFault::WrongFirstByte) << RadioFault::readBlockFrame(12);
     QTest::newRow("read, silence at the identity") << 0 << int(RadioFault::Silence) << 2;
     QTest::newRow("write, NAK at packet 40") << 1 << int(RadioFault::WrongFirstByte) << RadioFault::writePacketFrame(40);
+    QTest::newRow("read, a stray byte before block 1") << 0 << int(RadioFault::StrayAfter) << 3;
+    QTest::newRow("write, packet 20 answered twice") << 1 << int(RadioFault::Doubled) << RadioFault::writePacketFrame(20);
 }
 
 void TransferSessionTest::retryCompletesTheTransfer()
@@ -420,6 +435,43 @@ void TransferSessionTest::retryCompletesTheTransfer()
     }
 }
 
+void TransferSessionTest::lateCopyOfAnAnswerIsCaught_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("frame");  // whose answer the radio sends twice
+    const int R = 0, W = 1;
+    QTest::newRow("write: packet 5 answered 06 06") << W << RadioFault::writePacketFrame(5);
+    QTest::newRow("write: packet 49 answered 06 06") << W << RadioFault::writePacketFrame(49);
+    QTest::newRow("read: the acknowledgement of block 4") << R << RadioFault::readAckFrame(4);
+    QTest::newRow("read: the acknowledgement of block 17") << R << RadioFault::readAckFrame(17);
+    QTest::newRow("read: the handshake") << R << 1;
+}
+
+void TransferSessionTest::lateCopyOfAnAnswerIsCaught()
+{
+    // At the line rate the copy comes a byte time after the answer, when
+    // the next frame has left: it is taken for that frame's answer, and the
+    // answers run one behind. The answer the copy stood in for comes when
+    // none is expected, at the latest while the end frame's answer may come:
+    // the transfer never completes so; Retry does it again, right.
+    QFETCH(int, direction);
+    QFETCH(int, frame);
+    Run r{TransferDirection(direction)};
+    r.link->paced = true;
+    r.radio.setModel(0x01, 0xF8);
+    r.radio.faults << RadioFault::at(RadioFault::Doubled, frame);
+    r.link->answers << PromptAnswer::Retry;
+    QVERIFY(r.link->run(120000));
+    QCOMPARE(r.link->prompts.first().kind, LinkPrompt::LinkError);
+    QCOMPARE(*r.link->outcome, LinkOutcome::Completed);
+    QCOMPARE(r.link->prompts.size(), 2);
+    QCOMPARE(r.radio.sessions, 2);
+    if (direction == 0)
+        QCOMPARE(r.p.image.toByteArray(), r.radio.memory);
+    else
+        QCOMPARE(r.radio.memory.mid(0x010, 0x170), r.p.image.bytes(0x010, 0x170));
+}
+
 void TransferSessionTest::answersThatNeedNoRetry_data()
 {
     QTest::addColumn<int>("direction");
@@ -429,13 +481,6 @@ void TransferSessionTest::answersThatNeedNoRetry_data()
         << R << RadioFault::at(RadioFault::Silence, RadioFault::readAckFrame(17) + 1);
     QTest::newRow("write: no answer to the end frame")
         << W << RadioFault::at(RadioFault::Silence, RadioFault::writePacketFrame(49) + 1);
-    // Bytes that come before their frame is sent answer no frame of ours.
-    QTest::newRow("write: packet 5 answered 06 06") << W << RadioFault::at(RadioFault::Doubled, RadioFault::writePacketFrame(5));
-    QTest::newRow("write: a byte after the handshake's 06") << W << RadioFault::strayAfter(1, 0x06);
-    QTest::newRow("read: a byte after the handshake's 06") << R << RadioFault::strayAfter(1, 0x33);
-    QTest::newRow("read: a stray 57 before block 1") << R << RadioFault::strayAfter(3, 0x57);
-    QTest::newRow("read: block 9 answered twice") << R << RadioFault::at(RadioFault::Doubled, RadioFault::readBlockFrame(9));
-    QTest::newRow("read: identity answered twice") << R << RadioFault::at(RadioFault::Doubled, 2);
 }
 
 void TransferSessionTest::answersThatNeedNoRetry()

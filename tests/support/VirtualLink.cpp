@@ -27,8 +27,17 @@ void VirtualLink::closePort()
 
 void VirtualLink::clearBuffers()
 {
-    while (!fromRadio_.empty() && fromRadio_.front().first <= now_)
+    discardInput();
+}
+
+int VirtualLink::discardInput()
+{
+    int thrownAway = 0;
+    while (!fromRadio_.empty() && fromRadio_.front().first <= now_) {
         fromRadio_.pop_front();
+        ++thrownAway;
+    }
+    return thrownAway;
 }
 
 void VirtualLink::write(const QByteArray &bytes)
@@ -60,6 +69,17 @@ void VirtualLink::finished(vq::LinkOutcome o)
 {
     outcome = o;
     finishedAtMs = nowMs();
+}
+
+std::optional<qint64> VirtualLink::strayAt() const
+{
+    // A byte that comes while no threshold waits, once.
+    if (threshold_ > 0 || !open_)
+        return std::nullopt;
+    for (const auto &byte : fromRadio_)
+        if (byte.first > noticedUntil_)
+            return std::max(byte.first, now_);
+    return std::nullopt;
 }
 
 std::optional<qint64> VirtualLink::replyReadyAt() const
@@ -97,7 +117,7 @@ void VirtualLink::radioSendsAfter(double afterMs, const QByteArray &bytes)
 bool VirtualLink::step(qint64 limitUs)
 {
     // The earliest due event; on a tie the line goes first, then the timers.
-    enum Source { ToRadio, Reply, Send, Timeout, Pause, Answer, Action, None };
+    enum Source { ToRadio, Reply, Stray, Send, Timeout, Pause, Answer, Action, None };
     Source source = None;
     qint64 at = limitUs + 1;
     auto consider = [&](std::optional<qint64> t, Source s) {
@@ -108,6 +128,7 @@ bool VirtualLink::step(qint64 limitUs)
     };
     consider(toRadio_.empty() ? std::nullopt : std::optional<qint64>(toRadio_.front().atUs), ToRadio);
     consider(replyReadyAt(), Reply);
+    consider(strayAt(), Stray);
     consider(sendAt_, Send);
     consider(timeoutAt_, Timeout);
     consider(pauseAt_, Pause);
@@ -135,13 +156,21 @@ bool VirtualLink::step(qint64 limitUs)
             reply.append(fromRadio_.front().second);
             fromRadio_.pop_front();
         }
-        // As a serial link: one delivery per threshold.
+        // As a serial link: one delivery per threshold; bytes in beyond it
+        // are reported first.
         threshold_ = 0;
+        noticedUntil_ = now_;
         const int afterWritten = int(written.size()) - 1;
+        if (!fromRadio_.empty() && fromRadio_.front().first <= now_)
+            session_.strayInput();
         const bool taken = session_.receive(reply);
         deliveries.append({nowMs(), reply, taken, afterWritten});
         break;
     }
+    case Stray:
+        noticedUntil_ = now_;
+        session_.strayInput();
+        break;
     case Send:
         sendAt_.reset();
         session_.onSendTick();

@@ -91,7 +91,7 @@ public:
     bool openPort() override;
     void closePort() override;
     void clearBuffers() override;
-    void discardInput() override { clearBuffers(); }
+    int discardInput() override;
     void expectReply(int length) override { threshold_ = length; }
     void write(const QByteArray &bytes) override;
     void armSendTimer(int ms) override { sendAt_ = now_ + ms * 1000LL; }
@@ -106,6 +106,7 @@ public:
 private:
     bool step(qint64 limitUs);
     std::optional<qint64> replyReadyAt() const;
+    std::optional<qint64> strayAt() const;
     qint64 byteTime(int count) const { return paced ? qint64(count * kByteTimeUs + 0.5) : 0; }
 
     vq::LinkSession &session_;
@@ -122,6 +123,7 @@ private:
     std::deque<Chunk> toRadio_;
     std::deque<std::pair<qint64, std::function<void()>>> actions_;  // in time order
     std::deque<std::pair<qint64, char>> fromRadio_;
+    qint64 noticedUntil_ = -1;  // bytes that came up to here were seen by the host
     qint64 hostLineFreeAt_ = 0;
     qint64 radioLineFreeAt_ = 0;
 };

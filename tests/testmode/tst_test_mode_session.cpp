@@ -197,6 +197,8 @@ void TestModeSessionTest::traces_data()
     QTest::newRow("item entry unanswered, Cancel")
         << 1 << "@100 tune 9" << "Silence 0D0D" << "C" << load + " | 131: 05 | 132: 06 | 162: 0D 0D" << ""
         << "362" << "cancelled";
+    QTest::newRow("the test channel answered twice: out of step at once, Retry")
+        << 1 << "" << "Doubled 1001" << "R" << "5: 10 01 | 8: 10 01 | 9: 06 | 10: 11 01" << "" << "7" << "";
     QTest::newRow("closing signalling unanswered, Retry")
         << 1 << "@100 silence 1101; @100 leave" << "" << "R" << load + " | 101: 11 01 | 302: 11 01 | 383: 45"
         << "" << "301" << "completed";
@@ -247,7 +249,7 @@ void TestModeSessionTest::traces()
             return QList<VirtualLink::Piece>{{frame.startsWith(prefix) ? ms : 0.0, answer}};
         };
     } else if (!f.isEmpty()) {
-        static const QStringList kinds{"Silence", "ShortReply", "WrongFirstByte"};
+        static const QStringList kinds{"Silence", "ShortReply", "WrongFirstByte", "Garbage", "LineDrop", "Doubled"};
         const auto kind = RadioFault::Kind(kinds.indexOf(f[0]));
         t.radio.faults << RadioFault::onFrame(kind, QByteArray::fromHex(f[1].toLatin1()));
     }
@@ -374,7 +376,7 @@ void TestModeSessionTest::transmitterNeverLeftOn()
         } else if (f[0] == QLatin1String("lost")) {
             t.radio.faults << RadioFault::answerLost(prefix);
         } else {
-            static const QStringList kinds{"Silence", "ShortReply", "WrongFirstByte"};
+            static const QStringList kinds{"Silence", "ShortReply", "WrongFirstByte", "Garbage", "LineDrop", "Doubled"};
             t.radio.faults << RadioFault::onFrame(RadioFault::Kind(kinds.indexOf(f[0])), prefix);
         }
     }

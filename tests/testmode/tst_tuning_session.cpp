@@ -280,6 +280,10 @@ void TuningSessionTest::linkErrors_data()
         << f1 << 1 << "cancel@0" << int(RadioFault::Silence) << 2 << 100.0 << false << 0.0 << "120D 122001 300D";
     QTest::newRow("measuring: wrong acknowledgement, at once; Retry requests again")
         << f2 << 14 << "start@0" << int(RadioFault::WrongFirstByte) << 1 << 2.0 << true << 50.0 << "230A 06 230A 06";
+    QTest::newRow("status answer with a byte too many: out of step at once")
+        << f1 << 1 << "page 1@0" << int(RadioFault::StrayAfter) << 1 << 2.0 << false << 0.0 << "300D 07";
+    QTest::newRow("value change answered twice: out of step at once, Retry")
+        << f3 << 4 << "slide 50@0" << int(RadioFault::Doubled) << 0 << 2.0 << true << 50.0 << "172050 172050";
     QTest::newRow("measuring: no value in 200 ms")
         << f2 << 12 << "start@0" << int(RadioFault::Silence) << 0 << 200.0 << false << 0.0 << "1C0A";
     QTest::newRow("measured-value closing: keep refused")
