@@ -687,7 +687,12 @@ void TestFormTest::transmitterNeverLeftOn()
         });
         answers.message(QMessageBox::Cancel);
         if (warned)
-            answers.message(QMessageBox::Ok);
+            answers.act([chinese](QWidget *box) {
+                if (!qEnvironmentVariableIsEmpty("VQ_SHOTS"))
+                    box->grab().save(QStringLiteral("%1/transmitter_warning_%2.png")
+                                         .arg(qEnvironmentVariable("VQ_SHOTS"), chinese ? QStringLiteral("zh") : QStringLiteral("en")));
+                qobject_cast<QMessageBox *>(box)->button(QMessageBox::Ok)->click();
+            });
         QTest::mouseClick(w->CmdPTT, Qt::LeftButton);
         QVERIFY(answers.waitDone());
         QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
