@@ -107,6 +107,24 @@ struct Bench {
         return window();
     }
 
+    // Clicks tuning item `row` (from 0) and Tuning Mode; the item's tuning
+    // dialog once it is shown with its port open, nullptr if none comes.
+    QWidget *enterTuningItem(TestForm *w, int row)
+    {
+        const QRect item = w->LvwTuneSel->visualItemRect(w->LvwTuneSel->item(row));
+        QTest::mouseClick(w->LvwTuneSel->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
+        QTest::mouseClick(w->CmdTune, Qt::LeftButton);
+        const auto shown = [] {
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<TuneDialogBase *>(top); d && d->isVisible() && d->driver().isPortOpen())
+                    return d;
+            return static_cast<TuneDialogBase *>(nullptr);
+        };
+        TuneDialogBase *dialog = nullptr;
+        QTest::qWaitFor([&] { return (dialog = shown()) != nullptr; }, 5000);
+        return dialog;
+    }
+
     QList<QByteArray> frames() { return radio.withRadio([](FakeRadio &r) { return r.frames; }); }
     FakeRadio::TestMode radioState() { return radio.withRadio([](FakeRadio &r) { return r.testMode; }); }
     // Waits until the radio has heard n frames in all.
@@ -433,16 +451,10 @@ void TestFormTest::handOverToATuningDialogAndBack()
     QVERIFY(b.heard(3));
     QVERIFY(b.idle());
     QVERIFY(b.p.OpenTuningDialog);
-    w->LvwTuneSel->setCurrentRow(12);
-    const QRect item = w->LvwTuneSel->visualItemRect(w->LvwTuneSel->item(12));
-    QTest::mouseClick(w->LvwTuneSel->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
-    QVERIFY(w->CmdTune->isEnabled());
-    QTest::mouseClick(w->CmdTune, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!w->isEnabled(), 5000);
-    QWidget *dialog = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((dialog = QApplication::activeWindow()) && dialog != w && dialog->isVisible()
-                                 && dialog->objectName().startsWith(QLatin1String("TunningForm")),
-                             5000);
+    QWidget *dialog = b.enterTuningItem(w, 12);
+    QVERIFY(dialog);
+    QCOMPARE(dialog->objectName(), QStringLiteral("TunningForm2"));
+    QVERIFY(!w->isEnabled());
     QCOMPARE(b.radioState().item, 0x21);
     QVERIFY(!w->driver().isPortOpen());
     QPointer<QWidget> alive(dialog);
@@ -731,13 +743,8 @@ void TestFormTest::tuningDialogGivesTheTransmitterBack()
     TestForm *w = b.open();
     QVERIFY(b.heard(3));
     QVERIFY(b.idle());
-    const QRect item = w->LvwTuneSel->visualItemRect(w->LvwTuneSel->item(0));
-    QTest::mouseClick(w->LvwTuneSel->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
-    QTest::mouseClick(w->CmdTune, Qt::LeftButton);
-    TunningForm1 *dialog = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((dialog = qobject_cast<TunningForm1 *>(QApplication::activeWindow())) &&
-                                 dialog->driver().isPortOpen(),
-                             5000);
+    auto *dialog = qobject_cast<TunningForm1 *>(b.enterTuningItem(w, 0));
+    QVERIFY(dialog);
     QTest::mouseClick(dialog->CmdPTT, Qt::LeftButton);
     QTRY_VERIFY(b.radioState().transmitting);
     QTRY_VERIFY(!dialog->session().awaitingReply());
@@ -800,17 +807,10 @@ void TestFormTest::closeRequestsWhileDisabled()
     QWidget *target = b.form.get();
     QPointer<QWidget> dialog;
     if (duringTuning) {
-        const QRect item = w->LvwTuneSel->visualItemRect(w->LvwTuneSel->item(11));
-        QTest::mouseClick(w->LvwTuneSel->viewport(), Qt::LeftButton, Qt::NoModifier, item.center());
-        QTest::mouseClick(w->CmdTune, Qt::LeftButton);
-        const auto shownDialog = [] {
-            for (QWidget *top : QApplication::topLevelWidgets())
-                if (top->isVisible() && top->objectName() == QLatin1String("TunningForm2"))
-                    return top;
-            return static_cast<QWidget *>(nullptr);
-        };
-        QTRY_VERIFY_WITH_TIMEOUT((dialog = shownDialog()), 5000);
-        QTRY_VERIFY(b.radioState().item == 0x1C);
+        dialog = b.enterTuningItem(w, 11);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("TunningForm2"));
+        QCOMPARE(b.radioState().item, 0x1C);
         target = w;
     }
     QVERIFY(!target->isEnabled());
