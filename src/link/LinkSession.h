@@ -158,7 +158,6 @@ protected:
     // come from now on until the next try answer nothing the session waits
     // for, and are thrown away silently when it begins.
     void endTry();
-    bool inTry() const { return watching_; }
     // Stray bytes came during a pause within the try.
     bool strayedInPause() const { return strayInPause_; }
     // The reply in hand is accepted: its time-out stops. Only an accepted

@@ -2,6 +2,7 @@
 
 #include "link/RadioSession.h"
 #include "shell/Program.h"
+#include "testmode/Transmitter.h"
 
 namespace vq {
 
@@ -15,10 +16,6 @@ constexpr int kBeforeItemEntryMs = 30;
 constexpr int kBeforeEndMs = 80;
 constexpr int kHandOverMs = 30;
 constexpr int kRejectMs = 2;  // a refused answer raises the link error at once
-
-constexpr uint8_t kPttCommand = 0x08;
-constexpr uint8_t kTransmitterOn = 0x0D;
-constexpr uint8_t kTransmitterOff = 0x0E;
 
 QByteArray bytes(std::initializer_list<uint8_t> list)
 {
@@ -176,9 +173,7 @@ bool TestModeSession::send(const QByteArray &out, int replyLength)
     commandOpens_ = false;
     p.LinkSendBuffer = out;
     sent_.frame = out;
-    // From the moment it leaves, the transmitter may be on.
-    if (out == bytes({kPttCommand, kTransmitterOn}))
-        p.TransmitterMayBeOn = true;
+    NoteTransmitterFrameSent(p, out);
     p.LinkLastSentStep = p.LinkStep;
     awaiting_ = replyLength > 0;
     host_->armTimeout(kTestModeTimeoutMs);
@@ -189,13 +184,13 @@ void TestModeSession::buildAndSend()
 {
     Program &p = program_;
     const int step = p.LinkStep;
-    sent_ = Sent{TestCommand, step, false, p.NarrowMode};
+    sent_ = Sent{TestCommand, step, false, p.NarrowMode, {}};
     if (step == 1) {
         if (TestCommand == Wide || TestCommand == Narrow)
             p.NarrowMode = TestCommand == Narrow;
         if (switchOffFirst()) {
             sent_.prefix = true;
-            send(bytes({kPttCommand, kTransmitterOff}), 1);
+            send(TransmitterFrame(false), 1);
             return;
         }
         switch (TestCommand) {
@@ -207,7 +202,7 @@ void TestModeSession::buildAndSend()
             send(bytes({uint8_t(frame::TestSignallingCommand), uint8_t(SelectedSignalling)}), 1);
             return;
         case Transmitter:
-            send(bytes({kPttCommand, PTTOn ? kTransmitterOn : kTransmitterOff}), 1);
+            send(TransmitterFrame(PTTOn), 1);
             return;
         case TuningMode:
             // The line stays quiet 30 ms before the request.
@@ -283,7 +278,7 @@ void TestModeSession::onReceived(const QByteArray &reply)
     awaiting_ = false;
     Program &p = program_;
     p.LinkLastSentStep = kNothingSent;
-    noteTransmitter(reply);
+    NoteTransmitterAnswer(p, sent_.frame, reply);
     if (lastTry_) {
         afterLastSwitchOff();
         return;
@@ -294,11 +289,11 @@ void TestModeSession::onReceived(const QByteArray &reply)
         // switch-off first while the transmitter may be on).
         superseded_ = false;
         replyAccepted();
-        if (sent_.frame == bytes({kPttCommand, kTransmitterOff}) && !p.TransmitterMayBeOn) {
+        if (sent_.frame == TransmitterFrame(false) && !p.TransmitterMayBeOn) {
             if (sent_.prefix && TestCommand != Transmitter)
                 PTTOn = PTTOffPending = false;
             showIndicators(false);
-        } else if (sent_.frame.startsWith(char(kPttCommand))) {
+        } else if (IsTransmitterFrame(sent_.frame)) {
             showIndicators(true);
         }
         next(kTickMs);
@@ -401,12 +396,6 @@ void TestModeSession::onReceived(const QByteArray &reply)
     }
 }
 
-void TestModeSession::noteTransmitter(const QByteArray &reply)
-{
-    if (sent_.frame == bytes({kPttCommand, kTransmitterOff}) && isAck(reply))
-        program_.TransmitterMayBeOn = false;
-}
-
 void TestModeSession::lastSwitchOff()
 {
     // Nothing else starts meanwhile, a close request included.
@@ -417,7 +406,7 @@ void TestModeSession::lastSwitchOff()
     }
     sent_ = Sent{Transmitter, 1, false, program_.NarrowMode, {}};
     commandOpens_ = true;
-    if (!send(bytes({kPttCommand, kTransmitterOff}), 1))
+    if (!send(TransmitterFrame(false), 1))
         afterLastSwitchOff();
 }
 

@@ -129,9 +129,6 @@ private:
     bool switchOffFirst() const;
     // False when the line was found out of step (nothing went).
     bool send(const QByteArray &frame, int replyLength);
-    // What an answer tells of the transmitter, whichever command sent the
-    // frame: off only once 08 0E is answered 06.
-    void noteTransmitter(const QByteArray &reply);
     // Cancel with the transmitter perhaps on: 08 0E once more, then 45.
     void lastSwitchOff();
     void afterLastSwitchOff();

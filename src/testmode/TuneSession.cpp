@@ -97,13 +97,6 @@ void TuneSession::start()
     running_ = true;
     closing_ = lastTry_ = false;
     PTTOn = PTTOffPending = TuneDone = MeasureRunning = false;
-    // Handed over with the transmitter perhaps on: it counts as on here too,
-    // so that PTT switches it off.
-    if (program_.TransmitterMayBeOn && !measured()) {
-        PTTOn = true;
-        if (view_)
-            view_->showPtt(true);
-    }
     TuneCommand = NoCommand;
     TunePage = 0;
     program_.TestLinkAborted = false;
@@ -242,9 +235,7 @@ void TuneSession::onSendTick()
         if (!transmit(out, replyLength, commandOpens_ ? Frame::OpensTry : Frame::InTry))
             return;  // the line is out of step: the link error follows
         commandOpens_ = false;
-        // From the moment it leaves, the transmitter may be on.
-        if (out == bytes({frame::PTTCommand, frame::TransmitterOn}))
-            program_.TransmitterMayBeOn = true;
+        NoteTransmitterFrameSent(program_, out);
         awaiting_ = true;
         tickDeferred_ = false;
         sent_ = Sent{TuneCommand, program_.LinkStep, prefix, generation_, out};
@@ -292,7 +283,7 @@ QByteArray TuneSession::buildFrame(int &replyLength, bool &prefix)
     prefix = false;
     if (switchOffFirst()) {
         prefix = true;
-        return bytes({frame::PTTCommand, frame::TransmitterOff});
+        return TransmitterFrame(false);
     }
     if (measured()) {
         const uint8_t c = code(0);
@@ -338,7 +329,7 @@ QByteArray TuneSession::buildFrame(int &replyLength, bool &prefix)
     case PttToggle:
         if (step != 1)
             return {};
-        return bytes({frame::PTTCommand, PTTOn ? frame::TransmitterOn : frame::TransmitterOff});
+        return TransmitterFrame(PTTOn);
     case Ok:
         if (step != 1)
             return {};
@@ -375,7 +366,7 @@ void TuneSession::onReceived(const QByteArray &reply)
     if (!awaiting_)
         return;  // the frame's time-out has passed: the answer is too late
     awaiting_ = false;
-    noteTransmitter(reply);
+    NoteTransmitterAnswer(program_, sent_.frame, reply);
     if (lastTry_) {
         afterLastSwitchOff();
         return;
@@ -412,12 +403,6 @@ void TuneSession::onReceived(const QByteArray &reply)
     accepted(reply, superseded);
 }
 
-void TuneSession::noteTransmitter(const QByteArray &reply)
-{
-    if (sent_.frame == bytes({frame::PTTCommand, frame::TransmitterOff}) && isAck(reply))
-        program_.TransmitterMayBeOn = false;
-}
-
 void TuneSession::lastSwitchOff()
 {
     // Nothing else starts meanwhile, a close request included.
@@ -426,7 +411,7 @@ void TuneSession::lastSwitchOff()
         afterLastSwitchOff();
         return;
     }
-    const QByteArray off = bytes({frame::PTTCommand, frame::TransmitterOff});
+    const QByteArray off = TransmitterFrame(false);
     program_.LinkSendBuffer = off;
     transmit(off, 1, Frame::OpensTry);
     awaiting_ = true;

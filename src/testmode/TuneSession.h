@@ -35,6 +35,7 @@
 
 #include "link/LinkSession.h"
 #include "testmode/RecalcTunePoints.h"
+#include "testmode/Transmitter.h"
 #include "testmode/TuneItemSetup.h"
 
 namespace vq {
@@ -53,14 +54,11 @@ public:
 
 namespace frame {
 constexpr uint8_t TuneStatusRequest = 0x07;
-constexpr uint8_t PTTCommand = 0x08;
 constexpr uint8_t TuneMeasureRequest = 0x0A;
 constexpr uint8_t TunePointSelect = 0x0D;
 constexpr uint8_t TunePointKeep = 0x0E;
 constexpr uint8_t TunePointRelease = 0x0F;
 constexpr uint8_t TunePointSetValue = 0x20;
-constexpr uint8_t TransmitterOn = 0x0D;
-constexpr uint8_t TransmitterOff = 0x0E;
 }  // namespace frame
 
 class TuneSession : public LinkSession {
@@ -149,8 +147,6 @@ private:
     QByteArray buildFrame(int &replyLength, bool &prefix);
     // The command's first frame is the transmitter-off frame.
     bool switchOffFirst() const;
-    // Off only once 08 0E is answered 06, whichever command sent it.
-    void noteTransmitter(const QByteArray &reply);
     void lastSwitchOff();
     void afterLastSwitchOff();
     void accepted(const QByteArray &reply, bool superseded);

@@ -121,8 +121,7 @@ struct Bench {
             return static_cast<TuneDialogBase *>(nullptr);
         };
         TuneDialogBase *dialog = nullptr;
-        QTest::qWaitFor([&] { return (dialog = shown()) != nullptr; }, 5000);
-        return dialog;
+        return QTest::qWaitFor([&] { return (dialog = shown()) != nullptr; }, 5000) ? dialog : nullptr;
     }
 
     QList<QByteArray> frames() { return radio.withRadio([](FakeRadio &r) { return r.frames; }); }
