@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ ninja-build qt6-base-dev qt6-serialport-dev
   fonts-liberation2 fonts-wqy-microhei
-  poppler-utils xvfb xauth libxcb1-dev
+  poppler-utils xvfb xauth libxcb1-dev libxcb-xtest0-dev
 )
 optional=(ccache)
 
