@@ -23,6 +23,63 @@ bool IsEnter(const QKeyEvent *event) { return event->key() == Qt::Key_Return || 
 
 }  // namespace
 
+// The mouse press whose focus a field refused, taken from the control under
+// the mouse before the control sees it, and the release that ends the click.
+// A click gives the focus before its press is delivered, so that press is
+// the next one to reach a control of the window; a refused focus move without
+// a press cancels nothing. A press that comes before the release is a click
+// of its own: the release may never come, a message box having taken it.
+class ClickCanceller : public QObject {
+public:
+    explicit ClickCanceller(QWidget *window) : QObject(window), window_(window) {}
+
+    void cancelPressUnderWay()
+    {
+        if (state_ == Idle)
+            qApp->installEventFilter(this);
+        state_ = Awaiting;
+        receiver_ = nullptr;
+        QTimer::singleShot(0, this, [this] {
+            if (state_ == Awaiting)
+                stop();
+        });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (!watched->isWidgetType() ||
+            (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
+             type != QEvent::MouseButtonRelease))
+            return false;
+        if (state_ == Awaiting) {
+            if (type == QEvent::MouseButtonRelease || !window_->isAncestorOf(static_cast<QWidget *>(watched)))
+                return false;
+            state_ = Pressed;
+            receiver_ = watched;
+            return true;
+        }
+        const bool release = type == QEvent::MouseButtonRelease;
+        if (release && watched != receiver_)
+            return false;
+        stop();
+        return release;
+    }
+
+private:
+    enum State { Idle, Awaiting, Pressed };
+    void stop()
+    {
+        qApp->removeEventFilter(this);
+        state_ = Idle;
+        receiver_ = nullptr;
+    }
+    QWidget *window_;
+    State state_ = Idle;
+    QPointer<QObject> receiver_;
+};
+
 FeatureEditor::FeatureEditor(Program &program, int slot, int designWidthTwips, int designHeightTwips,
                              QWidget *parent)
     : EditorWindow(program, slot, parent), design_(designWidthTwips, designHeightTwips)
@@ -32,6 +89,7 @@ FeatureEditor::FeatureEditor(Program &program, int slot, int designWidthTwips, i
     layout->setContentsMargins(0, 0, 0, 0);
     Scroller = new ScrollablePanel(designWidthTwips, designHeightTwips, this);
     layout->addWidget(Scroller);
+    clickCanceller_ = new ClickCanceller(this);
 }
 
 FeatureEditor::~FeatureEditor()
@@ -234,7 +292,7 @@ bool FeatureEditor::focusEventCounts(QEvent *event) const
     return !closing_ && !reverting_ && isVisible();
 }
 
-void FeatureEditor::fieldLostFocus(const Field &field)
+void FeatureEditor::fieldLostFocus(const Field &field, Qt::FocusReason reason)
 {
     QWidget *target = QApplication::focusWidget();
     if (!target) {
@@ -255,7 +313,6 @@ void FeatureEditor::fieldLostFocus(const Field &field)
         return;  // the list's own popup
     QPointer<QWidget> widget = field.widget;
     const std::function<bool()> accept = field.accept;
-    refused_.clear();
     ++focusMoves_;
     // The target has not been entered yet: should the acceptance disable it,
     // the focus moves on from it and it is not accepted.
@@ -266,9 +323,11 @@ void FeatureEditor::fieldLostFocus(const Field &field)
         --focusMoves_;
     };
     // Validation (unless the key that moves the focus ran it before choosing
-    // the target), then the loss of focus; a refusal keeps the focus.
+    // the target), then the loss of focus; a refusal keeps the focus, and the
+    // click that was moving it does nothing.
     if (isAncestorOf(target) && validated_ != widget && !accept()) {
-        refused_ = target;
+        if (reason == Qt::MouseFocusReason)
+            clickCanceller_->cancelPressUnderWay();
         reverting_ = true;
         if (widget)
             widget->setFocus(Qt::OtherFocusReason);
@@ -295,7 +354,6 @@ bool FeatureEditor::focusNextPrevChild(bool next)
         return EditorWindow::focusNextPrevChild(next);
     const QPointer<QWidget> widget = field->widget;
     const std::function<bool()> accept = field->accept;
-    refused_.clear();
     ++focusMoves_;
     const bool accepted = accept();
     --focusMoves_;
@@ -358,15 +416,12 @@ bool FeatureEditor::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     case QEvent::FocusIn:
-        if (focusEventCounts(event)) {
-            refused_.clear();
-            if (field->gotFocus)
-                field->gotFocus();
-        }
+        if (focusEventCounts(event) && field->gotFocus)
+            field->gotFocus();
         break;
     case QEvent::FocusOut:
         if (watched != entering_ && focusEventCounts(event))
-            fieldLostFocus(*field);
+            fieldLostFocus(*field, static_cast<QFocusEvent *>(event)->reason());
         break;
     default:
         break;
@@ -379,11 +434,6 @@ bool FeatureEditor::eventFilter(QObject *watched, QEvent *event)
 
 void FeatureEditor::cmdClose_Click()
 {
-    if (refused_ == cmdClose) {
-        // The click whose focus a field refused.
-        refused_.clear();
-        return;
-    }
     if (!acceptFocusedField())
         return;
     if (program_.mainForm)
@@ -392,10 +442,6 @@ void FeatureEditor::cmdClose_Click()
 
 void FeatureEditor::cmdHelp_Click()
 {
-    if (refused_ == cmdHelp) {
-        refused_.clear();
-        return;
-    }
     if (program_.mainForm)
         program_.mainForm->ShowHelpTopic(this, helpTopic());
 }

@@ -12,12 +12,14 @@
 // counts: Tab, Shift+Tab and Enter validate the field before the next one is
 // chosen (a field enabled by it can take the focus, one disabled by it is
 // passed over), and a control that a click was giving the focus to, disabled
-// by the acceptance, was never entered and is not accepted. A click on a label or on
-// an empty part of the window moves no focus and accepts nothing. Close and
-// the window's close box accept the focused field first. A window that is
-// hidden or unloaded stores nothing from its focused field: the document may
-// have been replaced already. The arrow keys, the up-down buttons and typing
-// never write the image.
+// by the acceptance, was never entered and is not accepted. A click whose
+// focus a field refuses is cancelled, whatever control it was on: a check box
+// keeps its mark, a list its entry (its list does not open), a button is not
+// pressed. A click on a label or on an empty part of the window moves no
+// focus and accepts nothing. Close and the window's close box accept the
+// focused field first. A window that is hidden or unloaded stores nothing
+// from its focused field: the document may have been replaced already. The
+// arrow keys, the up-down buttons and typing never write the image.
 
 #include <functional>
 #include <vector>
@@ -35,6 +37,8 @@
 #include "shell/EditorWindow.h"
 
 namespace vq {
+
+class ClickCanceller;
 
 class FeatureEditor : public EditorWindow {
     Q_OBJECT
@@ -92,10 +96,6 @@ protected:
     // while disabled.
     static void setFieldEnabled(QWidget *field, bool enabled);
 
-    // Whether the focus move to this control was just refused by the field
-    // being left (the focus went back to the field).
-    bool focusRefusedTo(const QWidget *target) const { return refused_ && refused_ == target; }
-
     // A message of a field's acceptance; while the focus is moving it shows
     // once the move is over.
     void showMessage(const QString &text, const QString &title, MsgIcon icon);
@@ -113,7 +113,7 @@ private:
     };
     const Field *fieldOf(QObject *widget) const;
     bool focusEventCounts(QEvent *event) const;
-    void fieldLostFocus(const Field &field);
+    void fieldLostFocus(const Field &field, Qt::FocusReason reason);
     void cmdClose_Click();
     void cmdHelp_Click();
     void followFrame();
@@ -123,7 +123,7 @@ private:
     bool closing_ = false;
     bool reverting_ = false;     // a refusal puts the focus back
     int focusMoves_ = 0;         // depth of focus moves being handled
-    QPointer<QWidget> refused_;  // the control a refusal kept the focus from
+    ClickCanceller *clickCanceller_ = nullptr;  // the click a refusal kept the focus from
     QPointer<QWidget> validated_;  // the field a key's move has validated already
     QPointer<QWidget> entering_;   // the control a move being settled goes to
     QPointer<QWidget> frame_;    // the sub-window the window is shown in

@@ -349,7 +349,7 @@ bool DTMFForm::eventFilter(QObject *watched, QEvent *event)
     if (watched == SSTab1->tabBar() && event->type() == QEvent::MouseButtonPress) {
         // A tab is chosen only once the field being left is accepted: a code
         // refused there keeps its tab in front.
-        if (focusRefusedTo(SSTab1->tabBar()) || !acceptFocusedField())
+        if (!acceptFocusedField())
             return true;
     }
     return FeatureEditor::eventFilter(watched, event);

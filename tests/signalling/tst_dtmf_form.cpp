@@ -1,7 +1,8 @@
 // The DTMF window offscreen, opened from the Edit menu inside the running
 // main window: a new document's view in both languages, the encode fields by
-// real keys, the two codes' refusal, the tabs' focus order, the autodial
-// memory edited in place key by key, and pasted text in every box.
+// real keys, the two codes' refusal (also of a click on another control), the
+// tabs' focus order, the autodial memory edited in place key by key, and
+// pasted text in every box.
 
 #include <QtTest>
 
@@ -11,6 +12,7 @@
 #include "signalling/DtmfFields.h"
 #include "signalling/GridCellEditor.h"
 #include "SignallingSession.h"
+#include "support/RealClick.h"
 
 using namespace vq;
 using vqtest::DialogAnswerer;
@@ -26,6 +28,17 @@ QByteArray entryBytes(const char *text)
     return *text ? QByteArray(text).leftJustified(16, ' ') : QByteArray(16, char(0xFF));
 }
 
+// Whether a widget was shown since it has been watched.
+struct ShowSeen : QObject {
+    explicit ShowSeen(QWidget *widget) { widget->installEventFilter(this); }
+    bool seen = false;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        seen = seen || event->type() == QEvent::Show;
+        return false;
+    }
+};
+
 }  // namespace
 
 class DTMFFormTest : public QObject {
@@ -40,6 +53,8 @@ private Q_SLOTS:
     void codeFields_data();
     void codeFields();
     void idCodeRefusalKeepsFocus();
+    void refusedClickChangesNothing_data();
+    void refusedClickChangesNothing();
     void stunCodeLeft_data();
     void stunCodeLeft();
     void refusedCodeDoesNotHoldWindowsOpen_data();
@@ -345,6 +360,86 @@ void DTMFFormTest::idCodeRefusalKeepsFocus()
     QVERIFY(none.seen.isEmpty());
     QVERIFY(!s.program.SlotOpen[SlotDTMF]);
     QCOMPARE(s.bytes(0x120, 10), before);
+}
+
+void DTMFFormTest::refusedClickChangesNothing_data()
+{
+    QTest::addColumn<QString>("control");  // the control clicked while the code is refused
+    QTest::addColumn<bool>("held");         // the button held down while the message shows
+    QTest::addColumn<bool>("clickAgain");   // then clicked once more with the code valid, else Close
+    for (bool held : {false, true})
+        for (bool again : {false, true})
+            QTest::addRow("check box, %s, then %s", held ? "held through the message" : "clicked",
+                          again ? "clicked again" : "Close")
+                << "chkClear" << held << again;
+    QTest::newRow("list, clicked, then clicked again") << "cboCallAlert" << false << true;
+    QTest::newRow("list, held through the message, then Close") << "cboCallAlert" << true << false;
+    QTest::newRow("Close, clicked, then clicked again") << "cmdClose" << false << true;
+}
+
+void DTMFFormTest::refusedClickChangesNothing()
+{
+    // A click whose focus the ID code refuses is cancelled: the control keeps
+    // its state, the focus and the image stay. The next click, the code
+    // being valid again, counts as any click.
+    QFETCH(QString, control);
+    QFETCH(bool, held);
+    QFETCH(bool, clickAgain);
+    Session s;
+    QVERIFY(QTest::qWaitForWindowExposed(s.form.get()));
+    DTMFForm *w = s.open();
+    s.showTab(1);
+    auto *target = w->findChild<QWidget *>(control);
+    QVERIFY(target);
+    s.focusOn(w->txtIDCode);
+    s.type(QStringLiteral("12"));
+    const RadioImage before = s.program.image;
+    QVERIFY(!w->chkClear->isChecked());
+    const int alert = w->cboCallAlert->currentIndex();
+    ShowSeen popup(w->cboCallAlert->view()->window());
+
+    DialogAnswerer answers;
+    answers.message(QMessageBox::Ok);
+    if (held) {
+        QVERIFY(vqtest::realPress(target));
+        QVERIFY(answers.waitDone());
+        QVERIFY(vqtest::realRelease(target));
+    } else {
+        QVERIFY(vqtest::realClick(target));
+        QVERIFY(answers.waitDone());
+    }
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    s.reactivate();
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].text, QStringLiteral("Invalid Data."));
+    QVERIFY(s.window());
+    QCOMPARE(s.focus(), static_cast<QWidget *>(w->txtIDCode));
+    QCOMPARE(w->txtIDCode->text(), QStringLiteral("000"));
+    QVERIFY(!w->chkClear->isChecked());
+    QVERIFY(!w->chkClear->isDown());
+    QCOMPARE(w->cboCallAlert->currentIndex(), alert);
+    QVERIFY(!popup.seen);
+    QCOMPARE(s.program.image, before);
+
+    DialogAnswerer none;
+    RadioImage after = before;
+    if (clickAgain) {
+        QVERIFY(vqtest::realClick(target));
+        if (control == QLatin1String("chkClear")) {
+            QTRY_VERIFY(w->chkClear->isChecked());
+            after[0x11A] = 0x01;  // stored by Close, which accepts it
+        } else if (control == QLatin1String("cboCallAlert")) {
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            QCOMPARE(w->cboCallAlert->currentIndex(), alert);
+        }
+    }
+    if (s.window())
+        QVERIFY(vqtest::realClick(w->cmdClose));
+    QTRY_VERIFY(!s.window());
+    QVERIFY(none.seen.isEmpty());
+    QCOMPARE(s.program.image, after);
 }
 
 void DTMFFormTest::stunCodeLeft_data()
