@@ -105,8 +105,12 @@ QByteArray FakeRadio::answer(const QByteArray &frame)
 {
     if (frame == kProgram || frame == kTuning) {
         mode_ = frame == kProgram ? Mode::Program : Mode::Tuning;
+        // The transmitter is the radio's own: entering test mode leaves it
+        // as it is.
+        const bool transmitting = testMode.transmitting;
         nextTestMode_ = TestMode{};
         nextTestMode_.active = mode_ == Mode::Tuning;
+        nextTestMode_.transmitting = transmitting;
         ++sessions;
         frameInSession_ = 1;
         return ack();

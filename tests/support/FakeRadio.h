@@ -67,7 +67,7 @@ public:
     QList<RadioFault> faults;
 
     // Test mode: entered by "TUNING ", left only by 45, however long the
-    // line stays quiet in between.
+    // line stays quiet in between. Neither switches the transmitter.
     struct TestMode {
         bool active = false;
         int channel = 0;            // the last test channel asked for (10 n)

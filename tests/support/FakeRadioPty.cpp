@@ -89,6 +89,15 @@ void FakeRadioPty::dropLine()
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
+void FakeRadioPty::radioSends(const QByteArray &bytes)
+{
+    // On an unpaced line a write of a few bytes lands whole, before or after
+    // an answer of the radio's thread.
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (master_ >= 0 && !bytes.isEmpty())
+        [[maybe_unused]] auto n = ::write(master_, bytes.constData(), size_t(bytes.size()));
+}
+
 void FakeRadioPty::run()
 {
     Clock::time_point hostLineFreeAt = Clock::now();

@@ -36,6 +36,8 @@ public:
 
     // The line goes dead at once: the pseudo-terminal is closed.
     void dropLine();
+    // The radio sends bytes of its own accord now (a late answer, say).
+    void radioSends(const QByteArray &bytes);
 
 private:
     void run();
