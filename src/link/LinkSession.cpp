@@ -60,6 +60,15 @@ void LinkSession::endTry()
 
 void LinkSession::strayInput()
 {
+    if (running_ && quieting_ && pausing_) {
+        // Waiting for a quiet line: the byte goes, and the wait begins again.
+        host_->discardInput();
+        if (quietLeftMs_ >= kQuietLineMs) {
+            quietLeftMs_ -= kQuietLineMs;
+            host_->pause(kQuietLineMs);
+        }
+        return;
+    }
     if (!running_ || !watching_ || prompting_)
         return;
     // A pause within the try (the quiet line before a frame): the next frame
@@ -107,6 +116,7 @@ void LinkSession::finish(LinkOutcome outcome)
     expect(0);
     prompting_ = false;
     pausing_ = false;
+    quieting_ = false;
     // Every ending leaves the port closed; the next session opens it again.
     host_->stopSendTimer();
     host_->stopTimeout();
@@ -119,6 +129,28 @@ void LinkSession::pauseFor(int ms)
 {
     pausing_ = true;
     host_->pause(ms);
+}
+
+void LinkSession::awaitQuietLine()
+{
+    endTry();
+    // Every byte that comes is reported, none taken for an answer.
+    expect(0);
+    host_->openPort();
+    host_->discardInput();
+    quieting_ = true;
+    quietLeftMs_ = kQuietLineMostMs - kQuietLineMs;
+    pauseFor(kQuietLineMs);
+}
+
+bool LinkSession::quietLineReached()
+{
+    if (!quieting_ || !pausing_)
+        return false;
+    quieting_ = false;
+    endPause();
+    host_->discardInput();
+    return true;
 }
 
 }  // namespace vq

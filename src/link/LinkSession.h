@@ -44,6 +44,11 @@ constexpr char WriteBlockCommand = 0x57;
 
 constexpr int kIdentityLength = 8;
 constexpr int kNextFrameDelayMs = 1;  // a frame leaves this long after the answer that allows it
+// Longer than an answer can be late: a line quiet this long carries no
+// answer of an earlier frame any more.
+constexpr int kQuietLineMs = 1000;
+// A line that never goes quiet is waited for no longer than this in all.
+constexpr int kQuietLineMostMs = 5000;
 
 // The prompts a session shows; each is answered through onPromptAnswer.
 enum class LinkPrompt {
@@ -173,6 +178,13 @@ protected:
     bool takesReplies() const { return running_ && !prompting_ && !pausing_; }
     void pauseFor(int ms);
     void endPause() { pausing_ = false; }
+    // Waits for a quiet line: kQuietLineMs with no byte coming, counted
+    // afresh from each byte, which is thrown away (at most kQuietLineMostMs
+    // in all). It is a pause: the window takes no input meanwhile.
+    void awaitQuietLine();
+    // First thing in onPauseDone: true when the pause that ended was the
+    // wait for a quiet line (then the line is quiet).
+    bool quietLineReached();
     void answered() { prompting_ = false; }
 
     Program &program_;
@@ -188,6 +200,8 @@ private:
     int expected_ = 0;  // the length of the reply expected; 0 none
     bool watching_ = false;  // within a try: stray bytes put the line out of step
     bool strayInPause_ = false;  // stray bytes came during a pause within the try
+    bool quieting_ = false;      // the wait for a quiet line runs
+    int quietLeftMs_ = 0;        // how much longer it may begin afresh
 };
 
 }  // namespace vq

@@ -90,9 +90,12 @@ struct Program {
     bool NarrowMode = false;       // the last bandwidth command sent: false wide, true narrow
     // The radio's transmitter as far as the program knows, apart from what
     // the user wishes (PTTOn): it may be on from the moment an 08 0D leaves
-    // until an 08 0E is answered 06. One for the whole test-mode run: the
-    // test-mode window hands it to each tuning dialog and takes it back.
+    // until a switch-off is confirmed (testmode/Transmitter.h). One for the
+    // whole test-mode run: the test-mode window hands it to each tuning
+    // dialog and takes it back.
     bool TransmitterMayBeOn = false;
+    int TransmitterOffAcks = 0;         // 08 0E frames answered 06 one after the other
+    bool TransmitterOffAwaited = false; // an 08 0E has left and no answer to it has come
     int SelectedTuneItem = 1;      // the tuning item chosen, 1 to 15
     int SelectedTestChannel = 1;   // the test channel chosen, 1 to 16
     QWidget *testForm = nullptr;   // the test-mode window while it is open

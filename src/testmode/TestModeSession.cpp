@@ -44,7 +44,14 @@ void TestModeSession::start()
     p.LinkLastSentStep = kNothingSent;
     p.TestLinkAborted = false;
     p.NarrowMode = false;
-    PTTOn = PTTOffPending = ChannelOnly = ExitDone = false;
+    PTTOffPending = ChannelOnly = ExitDone = false;
+    // After a run that ended with the radio perhaps transmitting, the window
+    // shows transmit and its PTT button switches off.
+    NoteTransmitterSessionStarts(p);
+    PTTOn = p.TransmitterMayBeOn;
+    shownTransmit_ = false;
+    if (PTTOn)
+        showIndicators(true);
     p.LinkStep = 1;
     TestCommand = TestChannel;
     busy_ = true;
@@ -94,7 +101,8 @@ void TestModeSession::togglePtt()
 {
     if (!running_ || leaving_)
         return;
-    PTTOn = !PTTOn;
+    // While the window shows transmit the button switches off.
+    PTTOn = shownTransmit_ ? false : !PTTOn;
     begin(Transmitter, kTickMs);
 }
 
@@ -123,6 +131,8 @@ void TestModeSession::transmitterOff()
 
 void TestModeSession::takeBackTransmitter()
 {
+    // The dialog's port has gone: the answers of its session confirm nothing.
+    NoteTransmitterSessionStarts(program_);
     PTTOn = program_.TransmitterMayBeOn;
     PTTOffPending = false;
     showIndicators(PTTOn);
@@ -150,6 +160,11 @@ void TestModeSession::next(int ms) { host_->armSendTimer(ms); }
 
 void TestModeSession::onSendTick()
 {
+    if (lastTry_) {
+        if (running_ && !awaiting_ && !prompting_ && !pausing_)
+            sendLastSwitchOff();
+        return;
+    }
     if (awaiting_ || pause_ != Pause::None || TestCommand == NoCommand)
         return;
     if (!readyToSend())
@@ -184,7 +199,10 @@ void TestModeSession::buildAndSend()
 {
     Program &p = program_;
     const int step = p.LinkStep;
-    sent_ = Sent{TestCommand, step, false, p.NarrowMode, {}};
+    // The bandwidth before the command: a switch-off sent again (to confirm
+    // it, or after Retry) keeps the one its first frame found.
+    const bool again = sent_.prefix && sent_.command == TestCommand && sent_.step == 1 && step == 1;
+    sent_ = Sent{TestCommand, step, false, again ? sent_.narrowBefore : p.NarrowMode, {}};
     if (step == 1) {
         if (TestCommand == Wide || TestCommand == Narrow)
             p.NarrowMode = TestCommand == Narrow;
@@ -235,6 +253,17 @@ void TestModeSession::buildAndSend()
 
 void TestModeSession::onPauseDone()
 {
+    if (quietLineReached()) {
+        // The line is quiet: the switch-off goes now, where no late answer
+        // can be taken for its answer.
+        if (lastTry_) {
+            commandOpens_ = true;
+            sendLastSwitchOff();
+        } else {
+            next(kTickMs);
+        }
+        return;
+    }
     if (!pausing_)
         return;
     endPause();
@@ -280,7 +309,11 @@ void TestModeSession::onReceived(const QByteArray &reply)
     p.LinkLastSentStep = kNothingSent;
     NoteTransmitterAnswer(p, sent_.frame, reply);
     if (lastTry_) {
-        afterLastSwitchOff();
+        replyAccepted();
+        if (isAck(reply) && p.TransmitterMayBeOn)
+            next(kTickMs);  // the second 08 0E, which confirms the switch-off
+        else
+            afterLastSwitchOff();
         return;
     }
     if (superseded_) {
@@ -310,14 +343,17 @@ void TestModeSession::onReceived(const QByteArray &reply)
             // transmitter still counts as on, and the bandwidth as it was.
             replyAccepted();
             p.NarrowMode = sent_.narrowBefore;
-            if (view_) {
-                view_->showTransmit(true);
+            showIndicators(true);
+            if (view_)
                 view_->showBandwidth(p.NarrowMode);
-            }
             commandEnds();
             return;
         }
         replyAccepted();
+        if (p.TransmitterMayBeOn) {
+            next(kTickMs);  // the second 08 0E, which confirms the switch-off
+            return;
+        }
         PTTOffPending = false;
         PTTOn = false;
         showIndicators(false);
@@ -340,6 +376,10 @@ void TestModeSession::onReceived(const QByteArray &reply)
                 return;
             }
             replyAccepted();
+            if (!PTTOn && p.TransmitterMayBeOn) {
+                next(kTickMs);  // the second 08 0E, which confirms the switch-off
+                return;
+            }
             if (!PTTOn)
                 PTTOffPending = false;
             showIndicators(PTTOn);
@@ -398,16 +438,21 @@ void TestModeSession::onReceived(const QByteArray &reply)
 
 void TestModeSession::lastSwitchOff()
 {
-    // Nothing else starts meanwhile, a close request included.
+    // Nothing else starts meanwhile, a close request included. The
+    // switch-off goes once the line is quiet.
     lastTry_ = leaving_ = true;
+    awaitQuietLine();
+}
+
+void TestModeSession::sendLastSwitchOff()
+{
     if (!host_->openPort()) {
         afterLastSwitchOff();
         return;
     }
     sent_ = Sent{Transmitter, 1, false, program_.NarrowMode, {}};
-    commandOpens_ = true;
-    if (!send(TransmitterFrame(false), 1))
-        afterLastSwitchOff();
+    // A line found out of step ends the try (lineOutOfStep).
+    send(TransmitterFrame(false), 1);
 }
 
 void TestModeSession::afterLastSwitchOff()
@@ -442,6 +487,7 @@ void TestModeSession::commandEnds()
 
 void TestModeSession::showIndicators(bool transmit)
 {
+    shownTransmit_ = transmit;
     if (view_)
         view_->showTransmit(transmit);
 }
@@ -510,7 +556,11 @@ void TestModeSession::onPromptAnswer(PromptAnswer answer)
         p.LinkStep = 1;
         commandOpens_ = true;
         host_->clearBuffers();
-        next(kTickMs);
+        // A switch-off goes again only into a quiet line.
+        if (p.TransmitterMayBeOn && !(TestCommand == Transmitter && PTTOn))
+            awaitQuietLine();
+        else
+            next(kTickMs);
         return;
     }
     p.TestLinkAborted = true;

@@ -13,19 +13,25 @@
 //
 // (n the test channel and s the signalling the window shows, c the code of
 // the tuning item.) While the transmitter is to be on, or may be on
-// (Program::TransmitterMayBeOn: an 08 0D has left and no 08 0E has been
-// answered since), every command but the transmitter's own first sends
-// 08 0E -> 06. At a hand-over the port is closed and, 30 ms later, the
-// item's tuning dialog is shown; the window's next command opens the port
-// again.
+// (Program::TransmitterMayBeOn: an 08 0D has left and no switch-off has
+// been confirmed since), every command but the transmitter's own first
+// sends 08 0E -> 06, 08 0E -> 06: the second 06 confirms the switch-off
+// (testmode/Transmitter.h); the transmitter's own switch-off sends its
+// 08 0E twice as well. While the window shows transmit, the PTT button
+// switches off; a window opened while the transmitter may be on shows
+// transmit. At a hand-over the port is closed and, 30 ms later, the item's
+// tuning dialog is shown; the window's next command opens the port again.
 //
 // A command started while an answer is outstanding sends once that answer
 // is in; the answer goes no further than telling what became of the
 // transmitter. An answer refused, or none within 200 ms, raises the link
 // error: Retry starts the command again from its first frame, Cancel
-// abandons the session (no closing exchange). A session abandoned while the
-// transmitter may be on first sends one last 08 0E and then 45; when that
-// switch-off is not confirmed the user is told.
+// abandons the session (no closing exchange). While the transmitter may be
+// on, Retry of a command that switches off first, and Cancel, wait for a
+// quiet line (LinkSession::awaitQuietLine), so that no late answer can be
+// taken for a switch-off's. Cancel then sends one last switch-off (08 0E,
+// twice when answered) and 45; when that switch-off is not confirmed the
+// user is told.
 
 #include <QByteArray>
 
@@ -131,6 +137,7 @@ private:
     bool send(const QByteArray &frame, int replyLength);
     // Cancel with the transmitter perhaps on: 08 0E once more, then 45.
     void lastSwitchOff();
+    void sendLastSwitchOff();
     void afterLastSwitchOff();
     void buildAndSend();
     void refuse();
@@ -145,6 +152,7 @@ private:
     bool superseded_ = false;  // a command started meanwhile: that answer is dropped
     bool lastTry_ = false;     // the last switch-off of an abandoned session runs
     bool commandOpens_ = false;  // the next frame is a command's first: it opens a try
+    bool shownTransmit_ = false; // the window shows transmit
     LinkPrompt asked_ = LinkPrompt::LinkError;
     Pause pause_ = Pause::None;
     Sent sent_;

@@ -5,6 +5,10 @@
 
 namespace vq {
 
+namespace {
+constexpr int kAcksThatConfirm = 2;
+}
+
 QByteArray TransmitterFrame(bool on)
 {
     QByteArray out;
@@ -18,16 +22,36 @@ bool IsTransmitterFrame(const QByteArray &f)
     return f == TransmitterFrame(true) || f == TransmitterFrame(false);
 }
 
+void NoteTransmitterSessionStarts(Program &program)
+{
+    program.TransmitterOffAcks = 0;
+    program.TransmitterOffAwaited = false;
+}
+
 void NoteTransmitterFrameSent(Program &program, const QByteArray &f)
 {
+    const bool off = f == TransmitterFrame(false);
+    // Another frame, or an 08 0E that was never answered, breaks the row.
+    if (!off || program.TransmitterOffAwaited)
+        program.TransmitterOffAcks = 0;
+    program.TransmitterOffAwaited = off;
     if (f == TransmitterFrame(true))
         program.TransmitterMayBeOn = true;
 }
 
 void NoteTransmitterAnswer(Program &program, const QByteArray &f, const QByteArray &reply)
 {
-    if (f == TransmitterFrame(false) && reply.size() == 1 && reply.at(0) == frame::AckByte)
+    if (f != TransmitterFrame(false) || !program.TransmitterOffAwaited)
+        return;
+    program.TransmitterOffAwaited = false;
+    if (reply.size() != 1 || reply.at(0) != frame::AckByte) {
+        program.TransmitterOffAcks = 0;
+        return;
+    }
+    if (++program.TransmitterOffAcks >= kAcksThatConfirm) {
         program.TransmitterMayBeOn = false;
+        program.TransmitterOffAcks = 0;
+    }
 }
 
 }  // namespace vq

@@ -3,7 +3,17 @@
 // tuning dialogs drive it: 08 0D switches it on, 08 0E off, each answered
 // 06. The program keeps what it knows of it (Program::TransmitterMayBeOn)
 // apart from what the user wishes: it may be on from the moment an 08 0D
-// leaves until an 08 0E is answered 06, whichever command sent the frame.
+// leaves until a switch-off is confirmed, whichever command sent the frames.
+//
+// A 06 does not say which frame it answers: the late answer of an earlier
+// frame, or the copy of a doubled one, can come just after an 08 0E that
+// the radio never heard. A switch-off is therefore confirmed only by two
+// 08 0E answered 06 one after the other: the second sent once the first was
+// answered, with no other frame and no unanswered one between them, in one
+// session with the port. Leftovers of the line could fool that only with
+// two stray 06, each within its own frame's time. The sessions send the
+// second 08 0E as soon as the first is answered while the transmitter may
+// still be on.
 
 #include <cstdint>
 #include <QByteArray>
@@ -22,6 +32,9 @@ constexpr uint8_t TransmitterOff = 0x0E;
 QByteArray TransmitterFrame(bool on);
 bool IsTransmitterFrame(const QByteArray &frame);
 
+// A session with the radio begins: nothing answered before counts towards a
+// confirmation.
+void NoteTransmitterSessionStarts(Program &program);
 // A frame has left for the radio.
 void NoteTransmitterFrameSent(Program &program, const QByteArray &frame);
 // The radio answered a frame (also one of a command since superseded).

@@ -97,6 +97,8 @@ void TuneSession::start()
     running_ = true;
     closing_ = lastTry_ = false;
     PTTOn = PTTOffPending = TuneDone = MeasureRunning = false;
+    shownPtt_ = false;
+    NoteTransmitterSessionStarts(program_);
     TuneCommand = NoCommand;
     TunePage = 0;
     program_.TestLinkAborted = false;
@@ -147,7 +149,8 @@ void TuneSession::togglePtt()
 {
     if (!running_ || closing_ || measured() || !setup_.pttEnabled)
         return;
-    PTTOn = !PTTOn;
+    // While the dialog shows transmit the button switches off.
+    PTTOn = shownPtt_ ? false : !PTTOn;
     begin(PttToggle, kPttTickMs);
 }
 
@@ -199,8 +202,13 @@ void TuneSession::beginClosing(Command command)
 
 void TuneSession::onSendTick()
 {
-    if (!running_ || prompting_)
+    if (!running_ || prompting_ || pausing_)
         return;
+    if (lastTry_) {
+        if (!awaiting_)
+            sendLastSwitchOff();
+        return;
+    }
     if (quiet_) {
         quiet_ = false;
         if (TuneCommand == Measure && MeasureRunning) {
@@ -368,7 +376,11 @@ void TuneSession::onReceived(const QByteArray &reply)
     awaiting_ = false;
     NoteTransmitterAnswer(program_, sent_.frame, reply);
     if (lastTry_) {
-        afterLastSwitchOff();
+        host_->stopTimeout();
+        if (isAck(reply) && program_.TransmitterMayBeOn)
+            next(pacing(1));  // the second 08 0E, which confirms the switch-off
+        else
+            afterLastSwitchOff();
         return;
     }
     const bool superseded = sent_.generation != generation_;
@@ -388,14 +400,13 @@ void TuneSession::onReceived(const QByteArray &reply)
             // transmitter still counts as on and goes off before the next
             // command; the chain ends here.
             host_->stopTimeout();
-            if (view_)
-                view_->showPtt(true);
+            showPtt(true);
             if (superseded && tickDeferred_)
                 next(kChangeTickMs);
             return;
         }
-        if (sent_.command == PttToggle && !sent_.prefix && !measured() && view_)
-            view_->showPtt(PTTOn);
+        if (sent_.command == PttToggle && !sent_.prefix && !measured())
+            showPtt(PTTOn);
         rejectAtOnce();
         return;
     }
@@ -406,14 +417,39 @@ void TuneSession::onReceived(const QByteArray &reply)
 void TuneSession::lastSwitchOff()
 {
     // Nothing else starts meanwhile, a close request included.
+    // The switch-off goes once the line is quiet.
     lastTry_ = closing_ = true;
+    quiet_ = false;
+    awaitQuietLine();
+}
+
+void TuneSession::onPauseDone()
+{
+    if (!quietLineReached())
+        return;
+    // The line is quiet: the switch-off goes now, where no late answer can
+    // be taken for its answer.
+    if (lastTry_) {
+        commandOpens_ = true;
+        sendLastSwitchOff();
+    } else {
+        host_->armSendTimer(retryMs());
+    }
+}
+
+void TuneSession::sendLastSwitchOff()
+{
     if (!host_->openPort()) {
         afterLastSwitchOff();
         return;
     }
     const QByteArray off = TransmitterFrame(false);
     program_.LinkSendBuffer = off;
-    transmit(off, 1, Frame::OpensTry);
+    // A line found out of step ends the try (lineOutOfStep).
+    if (!transmit(off, 1, commandOpens_ ? Frame::OpensTry : Frame::InTry))
+        return;
+    commandOpens_ = false;
+    NoteTransmitterFrameSent(program_, off);
     awaiting_ = true;
     sent_ = Sent{PttToggle, 1, false, generation_, off};
     host_->armTimeout(timeoutMs());
@@ -424,8 +460,7 @@ void TuneSession::afterLastSwitchOff()
     host_->stopTimeout();
     awaiting_ = false;
     TuneDone = true;
-    if (view_)
-        view_->showPtt(program_.TransmitterMayBeOn);
+    showPtt(program_.TransmitterMayBeOn);
     if (program_.TransmitterMayBeOn) {
         asked_ = LinkPrompt::TransmitterMayBeOn;
         ask(asked_);
@@ -454,20 +489,30 @@ void TuneSession::rejectAtOnce()
 
 void TuneSession::next(int ms) { host_->armSendTimer(ms); }
 
+void TuneSession::showPtt(bool transmitting)
+{
+    shownPtt_ = transmitting;
+    if (view_)
+        view_->showPtt(transmitting);
+}
+
 void TuneSession::accepted(const QByteArray &reply, bool superseded)
 {
     Program &p = program_;
-    // What the radio now is, whatever command runs.
+    // What the radio now is, whatever command runs; a switch-off counts once
+    // it is confirmed.
+    const bool off = !p.TransmitterMayBeOn;
     if (sent_.prefix) {
-        PTTOffPending = false;
-        PTTOn = false;
-        if (view_)
-            view_->showPtt(false);
-    } else if (sent_.command == PttToggle && !measured()) {
-        if (!PTTOn)
+        if (off) {
             PTTOffPending = false;
-        if (view_)
-            view_->showPtt(PTTOn);
+            PTTOn = false;
+            showPtt(false);
+        }
+    } else if (sent_.command == PttToggle && !measured()) {
+        if (!PTTOn && off)
+            PTTOffPending = false;
+        if (PTTOn || off)
+            showPtt(PTTOn);
     }
     if (measured() && sent_.command == Measure && sent_.step == 1 && TuneCommand == Measure) {
         points_.values[0] = uint8_t(reply.at(0));
@@ -525,9 +570,16 @@ void TuneSession::accepted(const QByteArray &reply, bool superseded)
                 view_->showPageValue(TunePage);
         }
         return;
+    case PttToggle:
+        if (!PTTOn && p.TransmitterMayBeOn) {
+            next(pacing(1));  // the second 08 0E, which confirms the switch-off
+            return;
+        }
+        endTry();
+        host_->stopSendTimer();
+        return;
     case SliderChange:
     case TextChange:
-    case PttToggle:
         endTry();
         host_->stopSendTimer();
         return;
@@ -608,7 +660,12 @@ void TuneSession::onPromptAnswer(PromptAnswer answer)
     program_.LinkStep = 1;
     commandOpens_ = true;
     host_->clearBuffers();
-    if (TuneCommand != NoCommand && !(TuneCommand == Measure && measured() && !MeasureRunning))
+    if (TuneCommand == NoCommand || (TuneCommand == Measure && measured() && !MeasureRunning))
+        return;
+    // A switch-off goes again only into a quiet line.
+    if (program_.TransmitterMayBeOn && (switchOffFirst() || (TuneCommand == PttToggle && !PTTOn)))
+        awaitQuietLine();
+    else
         host_->armSendTimer(retryMs());
 }
 

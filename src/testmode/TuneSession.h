@@ -23,12 +23,15 @@
 // the superseded command goes no further. Frames are built when they are
 // sent, so repeated changes send the latest value.
 //
-// The transmitter: from the moment an 08 0D leaves until an 08 0E is
-// answered 06 it may be on (Program::TransmitterMayBeOn, shared with the
+// The transmitter: from the moment an 08 0D leaves until a switch-off is
+// confirmed (two 08 0E answered 06 one after the other, testmode/
+// Transmitter.h) it may be on (Program::TransmitterMayBeOn, shared with the
 // test-mode window). Meanwhile a page select, OK and Cancel, and a value
-// change once the user has switched it off, send 08 0E first; a switch-off
-// is never dropped. A link error cancelled while it may be on sends one
-// last 08 0E; when that goes unconfirmed the user is told.
+// change once the user has switched it off, switch it off first; a
+// switch-off is never dropped. While the dialog shows transmit, the PTT
+// button switches off. Retry of a switch-off, and Cancel, while it may be
+// on wait for a quiet line first; a link error cancelled then sends one
+// last switch-off, and when that goes unconfirmed the user is told.
 
 #include <memory>
 #include <vector>
@@ -123,7 +126,7 @@ public:
     void start() override;
     void onSendTick() override;
     void onTimeout() override;
-    void onPauseDone() override {}
+    void onPauseDone() override;
     void onPromptAnswer(PromptAnswer answer) override;
 
 private:
@@ -148,7 +151,9 @@ private:
     // The command's first frame is the transmitter-off frame.
     bool switchOffFirst() const;
     void lastSwitchOff();
+    void sendLastSwitchOff();
     void afterLastSwitchOff();
+    void showPtt(bool transmitting);
     void accepted(const QByteArray &reply, bool superseded);
     void next(int ms);
     void rejectAtOnce();
@@ -169,6 +174,7 @@ private:
     bool portReady_ = false;     // the port opened at load
     bool lastTry_ = false;       // the last switch-off of a cancelled link error runs
     bool commandOpens_ = false;  // the next frame is a command's first: it opens a try
+    bool shownPtt_ = false;      // the dialog shows transmit
     LinkPrompt asked_ = LinkPrompt::LinkError;
     int generation_ = 0;         // counts command starts
     Sent sent_;

@@ -418,19 +418,20 @@ Outcome PropertyRun::run()
 // The test-mode window's session, and each kind of tuning dialog's, against a
 // radio that keeps its own transmitter: keyed by an 08 0D it acts on,
 // unkeyed by an 08 0E it acts on. The line loses frames (the radio never
-// acts on them), loses, refuses, delays, doubles or cuts answers (the radio
-// has acted), or goes dead for good. Seeded user actions come at any time, some within a
-// millisecond of another, and the link errors are answered Retry or Cancel.
-// When the session ends the radio is unkeyed, or the user was told it may
-// still transmit; no frame lies outside the session's frame table.
-//
-// Late answers arrive while the link error is still open: a late answer
-// that lands in a later exchange cannot be told from that exchange's answer.
+// acts on them), loses, refuses, delays (up to a second beyond the time-out),
+// doubles (the copy up to a few milliseconds later) or cuts answers (the
+// radio has acted), or goes dead for good. Seeded user actions come at any
+// time, some within a millisecond of another, and the link errors are
+// answered Retry or Cancel, sometimes before a late answer has come, so that
+// it lands in a later exchange. When the session ends the radio is unkeyed,
+// or the user was told it may still transmit; no frame lies outside the
+// session's frame table.
 
 enum class Live { TestMode, SixPages, FourPages, SingleValue, MeasuredValue };
 
-constexpr int kLiveRunsPerKind = 10000;
-constexpr double kLatestAnswerMs = 40;  // beyond the time-out, at most
+constexpr int kLiveRunsPerKind = 30000;
+constexpr double kLatestAnswerMs = 1000;  // beyond the time-out, at most
+constexpr double kLatestCopyMs = 5;       // a doubled answer's copy after the answer
 
 class LiveRun : public TestModeView, public TuneView {
 public:
@@ -464,6 +465,7 @@ private:
     QList<VirtualLink::Piece> carry(const QByteArray &frame, const QByteArray &answer);
     PromptAnswer decide(LinkPrompt kind);
     void scheduleActions();
+    void closeAgain();
     bool takesInput() const;
     void act(int action);
     bool inFrameTable(const QByteArray &frame) const;
@@ -481,12 +483,19 @@ private:
     std::deque<What> faults_;  // per frame the radio heard, what its answer meets
     bool handedOver_ = false;
     bool lineDead_ = false;
+    bool lateLine_ = false;
     double inputBlockedUntil_ = 0;
 };
 
 LiveRun::LiveRun(Live live, quint32 seed) : live_(live), random_(seed)
 {
     rate_ = std::array<double, 4>{0.0, 0.02, 0.05, 0.10}[size_t(any(0, 3))];
+    // Half the runs on a line whose faults are only lost frames, late
+    // answers and doubled answers, more of them.
+    if (chance(0.5)) {
+        lateLine_ = true;
+        rate_ = std::array<double, 3>{0.2, 0.3, 0.4}[size_t(any(0, 2))];
+    }
     for (int a = 0x181; a <= 0x1B2; ++a)
         p_.image[a] = uint8_t(any(0, 255));
     for (int n = 1; n <= 16; ++n)
@@ -540,6 +549,8 @@ LiveRun::What LiveRun::drawFault()
 {
     if (!chance(rate_))
         return None;
+    if (lateLine_)
+        return std::array<What, 3>{LoseFrame, Delay, Double}[size_t(any(0, 2))];
     return What(any(LineDies, Cut));
 }
 
@@ -580,9 +591,10 @@ QList<VirtualLink::Piece> LiveRun::carry(const QByteArray &frame, const QByteArr
         return {{0, wrong}};
     }
     case Delay:
-        return {{chance(0.5) ? anyMs(0, timeout - 2) : anyMs(timeout + 2, timeout + kLatestAnswerMs), answer}};
+        return {{chance(lateLine_ ? 0.1 : 0.5) ? anyMs(0, timeout - 2) : anyMs(timeout + 2, timeout + kLatestAnswerMs),
+                 answer}};
     case Double:
-        return {{0, answer + answer}};
+        return {{0, answer}, {anyMs(0, kLatestCopyMs), answer}};
     case Cut:
         if (answer.size() == 1 || chance(0.5))
             return {{0, answer.left(answer.size() - 1)}};
@@ -594,9 +606,10 @@ QList<VirtualLink::Piece> LiveRun::carry(const QByteArray &frame, const QByteArr
 
 PromptAnswer LiveRun::decide(LinkPrompt kind)
 {
-    // The user takes longer than any late answer; an action due meanwhile
-    // waits for the box and may follow within a tick of the answer.
-    link_->answerDelayMs = anyMs(kLatestAnswerMs + 5, 700);
+    // The user answers at once or takes longer than any late answer; an
+    // action due meanwhile waits for the box and may follow within a tick of
+    // the answer.
+    link_->answerDelayMs = anyMs(1, kLatestAnswerMs + 200);
     if (kind == LinkPrompt::TransmitterMayBeOn) {
         warned = true;
         return PromptAnswer::Ok;
@@ -707,10 +720,14 @@ void LiveRun::scheduleActions()
     }
     // Closed in the end, by the window's Close or the close box; again
     // until it takes.
-    for (int k = 0; k < 40; ++k) {
-        at += anyMs(0, 400);
-        link_->schedule(at, [this] { act(8); });
-    }
+    link_->schedule(at + anyMs(0, 400), [this] { closeAgain(); });
+}
+
+void LiveRun::closeAgain()
+{
+    act(8);
+    if (session_->isRunning())
+        link_->schedule(link_->nowMs() + anyMs(0, 400), [this] { closeAgain(); });
 }
 
 bool LiveRun::inFrameTable(const QByteArray &f) const

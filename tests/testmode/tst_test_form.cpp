@@ -175,6 +175,7 @@ private Q_SLOTS:
     void transmitterNeverLeftOn();
     void tuningDialogGivesTheTransmitterBack_data();
     void tuningDialogGivesTheTransmitterBack();
+    void pttSwitchesOffWhileTransmitShows();
     void closeRequestsWhileDisabled_data();
     void closeRequestsWhileDisabled();
 };
@@ -333,8 +334,8 @@ void TestFormTest::buttonsDriveTheRadio()
     QVERIFY(b.idle());
     QTest::mouseClick(w->CmdNarrow, Qt::LeftButton);
     QVERIFY(w->PicNarrow->isVisible() && !w->PicWide->isVisible());
-    QVERIFY(b.heard(6));
-    QCOMPARE(b.frames().mid(3), (QList<QByteArray>{hex("080D"), hex("080E"), hex("47")}));
+    QVERIFY(b.heard(7));
+    QCOMPARE(b.frames().mid(3), (QList<QByteArray>{hex("080D"), hex("080E"), hex("080E"), hex("47")}));
     QCOMPARE(bitmapOf(w->PicPtt), int(IndicatorGreen));
     QVERIFY(!b.radioState().transmitting);
     QVERIFY(b.radioState().narrow);
@@ -347,8 +348,8 @@ void TestFormTest::buttonsDriveTheRadio()
     QCOMPARE(w->LabRxFreq->text(), QStringLiteral("151.00000MHz"));
     QCOMPARE(w->LabTxFreq->text(), QStringLiteral("151.50000MHz"));
     QCOMPARE(b.p.SelectedTestChannel, 7);
-    QVERIFY(b.heard(8));
-    QCOMPARE(b.frames().mid(6), (QList<QByteArray>{hex("1007"), hex("06")}));
+    QVERIFY(b.heard(9));
+    QCOMPARE(b.frames().mid(7), (QList<QByteArray>{hex("1007"), hex("06")}));
 
     // PTT on, then Close: off, signalling, 45; the main window enabled.
     QVERIFY(b.idle());
@@ -358,7 +359,7 @@ void TestFormTest::buttonsDriveTheRadio()
     QPointer<TestForm> alive(w);
     QTest::mouseClick(w->CmdClose, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
-    QCOMPARE(b.frames().mid(8), (QList<QByteArray>{hex("080D"), hex("080E"), hex("1101"), hex("45")}));
+    QCOMPARE(b.frames().mid(9), (QList<QByteArray>{hex("080D"), hex("080E"), hex("080E"), hex("1101"), hex("45")}));
     QVERIFY(!b.radioState().active);
     QVERIFY(!b.radioState().transmitting);
     QVERIFY(b.form->isEnabled());
@@ -635,7 +636,8 @@ void TestFormTest::testModeThroughTheMenu()
     QPointer<TestForm> alive(w);
     QTest::mouseClick(w->CmdClose, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
-    QCOMPARE(b.frames().mid(40), (QList<QByteArray>{hex("080D"), hex("080E"), hex("46"), hex("1101"), hex("45")}));
+    QCOMPARE(b.frames().mid(40),
+             (QList<QByteArray>{hex("080D"), hex("080E"), hex("080E"), hex("46"), hex("1101"), hex("45")}));
     QVERIFY(!b.radioState().active);
     QVERIFY(b.form->isEnabled());
     QVERIFY(b.form->MnuProgramTestMode->isEnabled());
@@ -648,13 +650,18 @@ void TestFormTest::transmitterNeverLeftOn_data()
     QTest::addColumn<bool>("warned");  // the last switch-off goes unanswered
     QTest::addColumn<QList<QByteArray>>("frames");
     QTest::newRow("lost switch-off, another channel 100 ms later, Retry")
-        << false << "channel" << false << QList<QByteArray>{hex("080D"), hex("080E"), hex("080E"), hex("1002"), hex("06")};
+        << false << "channel" << false
+        << QList<QByteArray>{hex("080D"), hex("080E"), hex("080E"), hex("080E"), hex("1002"), hex("06")};
     QTest::newRow("lost key-on answer, Cancel: one last switch-off, then 45")
-        << false << "cancel" << false << QList<QByteArray>{hex("080D"), hex("080E"), hex("45")};
+        << false << "cancel" << false << QList<QByteArray>{hex("080D"), hex("080E"), hex("080E"), hex("45")};
     QTest::newRow("the last switch-off unanswered: the user is told")
         << false << "cancel" << true << QList<QByteArray>{hex("080D"), hex("080E"), hex("45")};
     QTest::newRow("the last switch-off unanswered, in Chinese")
         << true << "cancel" << true << QList<QByteArray>{hex("080D"), hex("080E"), hex("45")};
+    // The key-on answer comes 2.5 s late, 100 ms after Cancel; the radio
+    // ignores the last switch-off. That 06 must not be taken for its answer.
+    QTest::newRow("key-on answer 2.5 s late, after Cancel; the last switch-off ignored")
+        << false << "late" << true << QList<QByteArray>{hex("080D"), hex("080E"), hex("45")};
 }
 
 void TestFormTest::transmitterNeverLeftOn()
@@ -691,13 +698,27 @@ void TestFormTest::transmitterNeverLeftOn()
         QCOMPARE(bitmapOf(w->PicPtt), int(IndicatorGreen));
         QVERIFY(w->isVisible());
     } else {
+        const bool late = path == QLatin1String("late");
         b.radio.withRadio([warned](FakeRadio &r) {
             r.faults << RadioFault::answerLost(hex("080D"));
             if (warned)
                 r.faults << RadioFault::onFrame(RadioFault::Silence, hex("080E"));
         });
-        answers.message(QMessageBox::Cancel);
-        if (warned)
+        QElapsedTimer sinceKeyOn;
+        if (late) {
+            answers.act([&sinceKeyOn](QWidget *box) {
+                QPointer<QMessageBox> error = qobject_cast<QMessageBox *>(box);
+                QTimer::singleShot(std::max<qint64>(0, 2400 - sinceKeyOn.elapsed()), Qt::PreciseTimer, box, [error] {
+                    if (error)
+                        error->button(QMessageBox::Cancel)->click();
+                });
+            });
+        } else {
+            answers.message(QMessageBox::Cancel);
+        }
+        if (late)
+            answers.message(QMessageBox::Ok);
+        else if (warned)
             answers.act([chinese](QWidget *box) {
                 if (!qEnvironmentVariableIsEmpty("VQ_SHOTS"))
                     box->grab().save(QStringLiteral("%1/transmitter_warning_%2.png")
@@ -705,7 +726,10 @@ void TestFormTest::transmitterNeverLeftOn()
                 qobject_cast<QMessageBox *>(box)->button(QMessageBox::Ok)->click();
             });
         QTest::mouseClick(w->CmdPTT, Qt::LeftButton);
-        QVERIFY(answers.waitDone());
+        sinceKeyOn.start();
+        if (late)
+            QTimer::singleShot(2500, Qt::PreciseTimer, b.form.get(), [&b] { b.radio.radioSends(hex("06")); });
+        QVERIFY(answers.waitDone(10000));
         QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
         QVERIFY(b.form->isEnabled());
         QVERIFY(!b.radioState().active);
@@ -763,7 +787,9 @@ void TestFormTest::tuningDialogGivesTheTransmitterBack()
     QVERIFY(answers.waitDone());
     QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(w->isEnabled(), 5000);
-    QCOMPARE(b.frames().mid(before).size(), 2);
+    // The refused value, then the last switch-off: confirmed by a second
+    // 08 0E, or unanswered.
+    QCOMPARE(b.frames().mid(before).size(), warned ? 2 : 3);
     QCOMPARE(b.frames().mid(before).last(), hex("080E"));
     QCOMPARE(answers.messageBoxes().size(), warned ? 2 : 1);
     QCOMPARE(b.radioState().transmitting, warned);
@@ -773,12 +799,68 @@ void TestFormTest::tuningDialogGivesTheTransmitterBack()
     // The window's next command: the switch-off first while it may be on.
     const int sent = int(b.frames().size());
     QTest::mouseClick(w->cmdWide, Qt::LeftButton);
-    QVERIFY(b.heard(sent + (warned ? 2 : 1)));
+    QVERIFY(b.heard(sent + (warned ? 3 : 1)));
     QVERIFY(b.idle());
     QCOMPARE(b.frames().last(), hex("46"));
     if (warned)
-        QCOMPARE(b.frames().at(sent), hex("080E"));
+        QCOMPARE(b.frames().mid(sent, 2), (QList<QByteArray>{hex("080E"), hex("080E")}));
     QVERIFY(!b.radioState().transmitting);
+    QCOMPARE(bitmapOf(w->PicPtt), int(IndicatorGreen));
+}
+
+void TestFormTest::pttSwitchesOffWhileTransmitShows()
+{
+    // A run ends with the warning: the transmitter may still be on. The next
+    // test-mode window shows transmit from the start; the radio refuses its
+    // first switch-off, and one PTT click switches the radio off.
+    using vqtest::RadioFault;
+    Bench b;
+    TestForm *w = b.openThroughTheMenu();
+    QVERIFY(w);
+    QTest::mouseClick(w->CmdPTT, Qt::LeftButton);
+    QTRY_VERIFY(b.radioState().transmitting);
+    QVERIFY(b.idle());
+    // Close: the radio ignores its switch-off, Cancel, and the last one.
+    b.radio.withRadio([](FakeRadio &r) {
+        r.faults << RadioFault::onFrame(RadioFault::Silence, hex("080E"))
+                 << RadioFault::onFrame(RadioFault::Silence, hex("080E"));
+    });
+    {
+        DialogAnswerer answers;
+        answers.message(QMessageBox::Cancel).message(QMessageBox::Ok);
+        QPointer<TestForm> alive(w);
+        QTest::mouseClick(w->CmdClose, Qt::LeftButton);
+        QVERIFY(answers.waitDone(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
+        QCOMPARE(answers.messageBoxes().size(), 2);
+        QCOMPARE(answers.messageBoxes()[1].title, QStringLiteral("Warning"));
+    }
+    QVERIFY(b.radioState().transmitting);
+    QVERIFY(b.p.TransmitterMayBeOn);
+    QVERIFY(b.form->isEnabled());
+
+    // Program > Test Mode again.
+    b.radio.withRadio([](FakeRadio &r) { r.faults << RadioFault::onFrame(RadioFault::WrongFirstByte, hex("080E")); });
+    const int entered = int(b.frames().size());
+    b.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(b.form.get()));
+    QTest::keyClick(b.form.get(), Qt::Key_T, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitFor([&b] { return b.window() != nullptr; }, 5000));
+    w = b.window();
+    // The entry's 5 + 32 frames, then the window's switch-off, refused.
+    QVERIFY(b.heard(entered + 5 + 32 + 1));
+    QVERIFY(b.idle());
+    QCOMPARE(b.frames().last(), hex("080E"));
+    QCOMPARE(bitmapOf(w->PicPtt), int(IndicatorRed));
+    QVERIFY(w->PicChannelTx->isVisible());
+
+    const int sent = int(b.frames().size());
+    QTest::mouseClick(w->CmdPTT, Qt::LeftButton);
+    QVERIFY(b.heard(sent + 2));
+    QVERIFY(b.idle());
+    QCOMPARE(b.frames().mid(sent), (QList<QByteArray>{hex("080E"), hex("080E")}));
+    QVERIFY(!b.radioState().transmitting);
+    QVERIFY(!b.p.TransmitterMayBeOn);
     QCOMPARE(bitmapOf(w->PicPtt), int(IndicatorGreen));
 }
 

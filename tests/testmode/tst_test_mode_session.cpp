@@ -6,6 +6,7 @@
 
 #include "shell/Program.h"
 #include "support/FakeRadio.h"
+#include "support/LineFaults.h"
 #include "support/VirtualLink.h"
 #include "testmode/TestModeSession.h"
 
@@ -142,17 +143,18 @@ void TestModeSessionTest::traces_data()
         << 1 << "@100 channel 3" << "" << "" << load + " | 150: 10 03 | 151: 06" << "" << "" << "";
     QTest::newRow("signalling") << 1 << "@100 signal 5" << "" << "" << load + " | 101: 11 05" << "" << "" << "";
     QTest::newRow("PTT on and off") << 1 << "@100 ptt; @200 ptt" << "" << ""
-                                    << load + " | 101: 08 0D | 201: 08 0E" << "101 transmit | 201 receive" << ""
+                                    << load + " | 101: 08 0D | 201: 08 0E | 202: 08 0E" << "101 transmit | 202 receive"
+                                    << ""
                                     << "";
     QTest::newRow("PTT on, then Wide") << 1 << "@100 ptt; @200 wide" << "" << ""
-                                       << load + " | 101: 08 0D | 201: 08 0E | 202: 46"
-                                       << "101 transmit | 201 receive" << "" << "";
+                                       << load + " | 101: 08 0D | 201: 08 0E | 202: 08 0E | 203: 46"
+                                       << "101 transmit | 202 receive" << "" << "";
     QTest::newRow("PTT on, then Narrow") << 1 << "@100 ptt; @200 narrow" << "" << ""
-                                         << load + " | 101: 08 0D | 201: 08 0E | 202: 47"
-                                         << "101 transmit | 201 receive" << "" << "";
+                                         << load + " | 101: 08 0D | 201: 08 0E | 202: 08 0E | 203: 47"
+                                         << "101 transmit | 202 receive" << "" << "";
     QTest::newRow("PTT on, then close") << 1 << "@100 ptt; @200 leave" << "" << ""
-                                        << load + " | 101: 08 0D | 201: 08 0E | 202: 11 01 | 283: 45"
-                                        << "101 transmit | 201 receive" << "" << "completed";
+                                        << load + " | 101: 08 0D | 201: 08 0E | 202: 08 0E | 203: 11 01 | 284: 45"
+                                        << "101 transmit | 202 receive" << "" << "completed";
     QTest::newRow("close") << 1 << "@100 signal 9; @200 leave" << "" << ""
                            << load + " | 101: 11 09 | 201: 11 09 | 282: 45" << "" << "" << "completed";
     QTest::newRow("Tuning Mode, wide") << 1 << "@100 tune 3" << "" << ""
@@ -165,7 +167,8 @@ void TestModeSessionTest::traces_data()
                                        << load + " | 131: 05 | 132: 06 | 162: 22 0D"
                                        << "162 disabled | 192 TunningForm2" << "" << "";
     QTest::newRow("the print's switch-off") << 1 << "@100 ptt; @200 print" << "" << ""
-                                            << load + " | 101: 08 0D | 205: 08 0E" << "101 transmit | 205 receive"
+                                            << load + " | 101: 08 0D | 205: 08 0E | 206: 08 0E"
+                                            << "101 transmit | 206 receive"
                                             << "" << "";
 
     // Each step unanswered, with Retry: the command starts again from its
@@ -209,11 +212,12 @@ void TestModeSessionTest::traces_data()
     // A switch-off the radio does not confirm.
     QTest::newRow("refused switch-off before Narrow: no error, transmit and wide kept")
         << 1 << "@100 ptt; @200 narrow; @300 wide" << "WrongFirstByte 080E" << ""
-        << load + " | 101: 08 0D | 201: 08 0E | 301: 08 0E | 302: 46"
-        << "101 transmit | 201 transmit | 201 wide shown | 301 receive" << "" << "";
+        << load + " | 101: 08 0D | 201: 08 0E | 301: 08 0E | 302: 08 0E | 303: 46"
+        << "101 transmit | 201 transmit | 201 wide shown | 302 receive" << "" << "";
     QTest::newRow("refused switch-off while closing: the link error; Cancel tries once more")
         << 1 << "@100 ptt; @200 leave" << "WrongFirstByte 080E" << "C"
-        << load + " | 101: 08 0D | 201: 08 0E | 203: 08 0E | 203: 45" << "101 transmit | 203 receive" << "203"
+        << load + " | 101: 08 0D | 201: 08 0E | 1203: 08 0E | 1204: 08 0E | 1204: 45" << "101 transmit | 1204 receive"
+        << "203"
         << "cancelled";
 
     // Commands started while an answer is outstanding (the radio answers
@@ -331,8 +335,8 @@ void TestModeSessionTest::transmitterNeverLeftOn_data()
     // anything else is sent, and the session never ends with the radio
     // keyed unless the user was told.
     QTest::addColumn<QString>("script");
-    QTest::addColumn<QStringList>("faults");  // "Kind prefix", "lost prefix" (acted on, answer lost), "delay prefix ms"
-    QTest::addColumn<QString>("answers");     // to the link errors: R retry, C cancel
+    QTest::addColumn<QStringList>("faults");  // as support/LineFaults.h reads them
+    QTest::addColumn<QString>("answers");     // to the link errors: R retry, C cancel, each after ms given
     QTest::addColumn<QString>("frames");
     QTest::addColumn<QString>("prompts");
     QTest::addColumn<bool>("warned");  // the radio may still transmit, and the user was told
@@ -340,22 +344,32 @@ void TestModeSessionTest::transmitterNeverLeftOn_data()
     const QString load = "5: 10 01 | 6: 06 | 7: 11 01";
     QTest::newRow("lost switch-off, a channel 100 ms later: Retry switches off first")
         << "@100 ptt; @200 ptt; @300 channel 2" << QStringList{"Silence 080E"} << "R"
-        << load + " | 101: 08 0D | 201: 08 0E | 402: 08 0E | 403: 10 02 | 404: 06" << "401" << false;
+        << load + " | 101: 08 0D | 201: 08 0E | 1402: 08 0E | 1403: 08 0E | 1404: 10 02 | 1405: 06" << "401" << false;
     QTest::newRow("PTT off and a channel in the same tick: the switch-off still goes")
         << "@100 ptt; @200 ptt; @200 channel 2" << QStringList{} << ""
-        << load + " | 101: 08 0D | 250: 08 0E | 251: 10 02 | 252: 06" << "" << false;
+        << load + " | 101: 08 0D | 250: 08 0E | 251: 08 0E | 252: 10 02 | 253: 06" << "" << false;
     QTest::newRow("a channel while the switch-off's refusal is outstanding: off again first")
         << "@100 ptt; @200 ptt; @205 channel 2" << QStringList{"WrongFirstByte 080E", "delay 080E 10"} << ""
-        << load + " | 101: 08 0D | 201: 08 0E | 212: 08 0E | 223: 10 02 | 224: 06" << "" << false;
+        << load + " | 101: 08 0D | 201: 08 0E | 212: 08 0E | 223: 08 0E | 234: 10 02 | 235: 06" << "" << false;
     QTest::newRow("lost key-on answer, Cancel: one last switch-off, then 45")
-        << "@100 ptt" << QStringList{"lost 080D"} << "C" << load + " | 101: 08 0D | 301: 08 0E | 301: 45" << "301"
+        << "@100 ptt" << QStringList{"lost 080D"} << "C"
+        << load + " | 101: 08 0D | 1301: 08 0E | 1302: 08 0E | 1302: 45" << "301"
         << false;
     QTest::newRow("the last switch-off unanswered: 45, and the user is told")
         << "@100 ptt" << QStringList{"lost 080D", "Silence 080E"} << "C"
-        << load + " | 101: 08 0D | 301: 08 0E | 501: 45" << "301 501" << true;
+        << load + " | 101: 08 0D | 1301: 08 0E | 1501: 45" << "301 1501" << true;
     QTest::newRow("cancelled with the transmitter off: nothing more")
         << "@100 ptt; @200 ptt; @300 wide" << QStringList{"Silence 46"} << "C"
-        << load + " | 101: 08 0D | 201: 08 0E | 301: 46" << "501" << false;
+        << load + " | 101: 08 0D | 201: 08 0E | 202: 08 0E | 301: 46" << "501" << false;
+
+    // A 06 does not say which frame it answers: a late or doubled one never
+    // confirms a switch-off the radio did not hear.
+    QTest::newRow("key-on answered 442 ms late, Wide meanwhile, Retry: the late 06 is no switch-off's answer")
+        << "@100 ptt; @150 wide; @5000 leave" << QStringList{"late 080D 442", "unheard 080E"} << "R221"
+        << load + " | 101: 08 0D | 1544: 08 0E | 2744: 08 0E | 2745: 08 0E | 2745: 45" << "301 1744" << false;
+    QTest::newRow("key-on answered twice, PTT off before the copy: the copy confirms nothing")
+        << "@100 ptt; @102 ptt" << QStringList{"copy 080D 3", "unheard 080E"} << ""
+        << load + " | 101: 08 0D | 103: 08 0E | 105: 08 0E" << "" << false;
 }
 
 void TestModeSessionTest::transmitterNeverLeftOn()
@@ -367,28 +381,8 @@ void TestModeSessionTest::transmitterNeverLeftOn()
     QFETCH(QString, prompts);
     QFETCH(bool, warned);
     Trace t;
-    QMap<QByteArray, double> delays;
-    for (const QString &fault : faults) {
-        const QStringList f = fault.split(QLatin1Char(' '));
-        const QByteArray prefix = QByteArray::fromHex(f[1].toLatin1());
-        if (f[0] == QLatin1String("delay")) {
-            delays[prefix] = f[2].toDouble();
-        } else if (f[0] == QLatin1String("lost")) {
-            t.radio.faults << RadioFault::answerLost(prefix);
-        } else {
-            static const QStringList kinds{"Silence", "ShortReply", "WrongFirstByte", "Garbage", "LineDrop", "Doubled"};
-            t.radio.faults << RadioFault::onFrame(RadioFault::Kind(kinds.indexOf(f[0])), prefix);
-        }
-    }
-    t.link.carry = [delays](const QByteArray &frame, const QByteArray &answer) {
-        double ms = 0;
-        for (auto d = delays.begin(); d != delays.end(); ++d)
-            if (frame.startsWith(d.key()))
-                ms = d.value();
-        return QList<VirtualLink::Piece>{{ms, answer}};
-    };
-    for (QChar a : answers)
-        t.link.answers << (a == QLatin1Char('R') ? PromptAnswer::Retry : PromptAnswer::Cancel);
+    vqtest::applyLineFaults(faults, t.radio, t.link);
+    vqtest::answerLinkErrors(answers, t.link);
     t.play(script);
     QCOMPARE(t.written(), frames);
     QCOMPARE(t.prompts(), prompts);

@@ -7,6 +7,7 @@
 
 #include "shell/Program.h"
 #include "support/FakeRadio.h"
+#include "support/LineFaults.h"
 #include "support/VirtualLink.h"
 #include "testmode/TuneSession.h"
 #include "testmode/TuningFrequencyPlan.h"
@@ -170,22 +171,23 @@ void TuningSessionTest::chains_data()
     QTest::newRow("RF High Power: OK on Low' keeps Low'")
         << f1 << 1 << false << "page 2@0; ok@100" << "330D 07 06 330E" << "3 6 11 101" << "";
     QTest::newRow("OK while transmitting: off first")
-        << f1 << 1 << false << "ptt@0; ok@100" << "080D 080E 120E" << "50 101 106" << "RG";
+        << f1 << 1 << false << "ptt@0; ok@100" << "080D 080E 080E 120E" << "50 101 106 111" << "RG";
     QTest::newRow("RF Low Power: Cancel sets every point back, 13 frames")
         << f1 << 2 << false << "cancel@0"
         << "140D 142002 600D 60208A 630D 632089 610D 612088 640D 642087 620D 622086 620E"
         << "1 4 9 15 21 27 34 41 49 57 65 73 81" << "";
     QTest::newRow("Cancel while transmitting: off first, 7 ms")
         << f1 << 1 << false << "ptt@0; cancel@100"
-        << "080D 080E 120D 122001 300D 302085 330D 332084 310D 312083 340D 342082 320D 322081 320E"
-        << "50 101 108 111" << "RG";
+        << "080D 080E 080E 120D 122001 300D 302085 330D 332084 310D 312083 340D 342082 320D 322081 320E"
+        << "50 101 108 115 118" << "RG";
     QTest::newRow("Squelch(Open): Cancel ends with a release")
         << f3 << 10 << false << "cancel@0" << "0C0D 0C200A 720D 7220A7 730D 7320A6 740D 7420A5 740F"
         << "1 4 9 15 21 27 34 41 49" << "";
     QTest::newRow("Squelch(Tight): Cancel ends with a keep")
         << f3 << 9 << false << "cancel@0" << "0D0D 0D2009 750D 7520A3 760D 7620A2 770D 7720A1 770E" << "" << "";
     QTest::newRow("page select while transmitting")
-        << f1 << 1 << false << "ptt@0; page 3@100; ok@200" << "080D 080E 310D 07 06 310E" << "50 103 110 113 118 201"
+        << f1 << 1 << false << "ptt@0; page 3@100; ok@200" << "080D 080E 080E 310D 07 06 310E"
+        << "50 103 110 117 120 125 201"
         << "RG";
     QTest::newRow("six pages: a Test change moves the points, only the Test value is sent")
         << f1 << 1 << false << "slide 15@0; page 1@50; ok@150" << "122015 300D 07 06 300E" << "1 53 56 61 151" << "";
@@ -198,9 +200,9 @@ void TuningSessionTest::chains_data()
     QTest::newRow("single value, MSK narrow: OK after a change")
         << f4 << 11 << true << "slide 44@0; ok@50" << "1B2044 1B0E" << "1 51" << "";
     QTest::newRow("single value, DTMF wide: OK while transmitting")
-        << f4 << 7 << false << "ptt@0; ok@100" << "080D 080E 1D0E" << "50 101 106" << "RG";
+        << f4 << 7 << false << "ptt@0; ok@100" << "080D 080E 080E 1D0E" << "50 101 106 111" << "RG";
     QTest::newRow("single value, Cancel while transmitting")
-        << f4 << 5 << true << "ptt@0; cancel@100" << "080D 080E 190D 192093" << "50 101 108 111" << "RG";
+        << f4 << 5 << true << "ptt@0; cancel@100" << "080D 080E 080E 190D 192093" << "50 101 108 115 118" << "RG";
     QTest::newRow("RSSI: OK without measuring sends the value at open")
         << f2 << 15 << false << "ok@0" << "2220B2 220E" << "1 101" << "";
     QTest::newRow("battery level: Cancel after measuring sends the value at open")
@@ -289,7 +291,7 @@ void TuningSessionTest::linkErrors_data()
     QTest::newRow("measured-value closing: keep refused")
         << f2 << 15 << "ok@0" << int(RadioFault::WrongFirstByte) << 1 << 2.0 << false << 0.0 << "2220B2 220E";
     QTest::newRow("PTT refused: the error follows; Cancel switches off once more")
-        << f1 << 1 << "ptt@0" << int(RadioFault::WrongFirstByte) << 0 << 2.0 << false << 0.0 << "080D 080E";
+        << f1 << 1 << "ptt@0" << int(RadioFault::WrongFirstByte) << 0 << 2.0 << false << 0.0 << "080D 080E 080E";
 }
 
 void TuningSessionTest::linkErrors()
@@ -333,29 +335,37 @@ void TuningSessionTest::transmitterNeverLeftOn_data()
     QTest::addColumn<int>("dialog");
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("script");
-    QTest::addColumn<QStringList>("faults");  // "Kind prefix", or "lost prefix": acted on, answer lost
-    QTest::addColumn<QString>("answers");     // R retry, C cancel
+    QTest::addColumn<QStringList>("faults");  // as support/LineFaults.h reads them
+    QTest::addColumn<QString>("answers");     // R retry, C cancel, each after ms given
     QTest::addColumn<QString>("frames");
     QTest::addColumn<bool>("warned");
 
     const int f1 = int(TuningDialog::TunningForm1), f4 = int(TuningDialog::TunningForm4);
     QTest::newRow("PTT on, a value refused, Cancel: one last switch-off")
-        << f1 << 1 << "ptt@0; slide 20@100" << QStringList{"WrongFirstByte 1220"} << "C" << "080D 122020 080E"
-        << false;
+        << f1 << 1 << "ptt@0; slide 20@100" << QStringList{"WrongFirstByte 1220"} << "C"
+        << "080D 122020 080E 080E" << false;
     QTest::newRow("the last switch-off unanswered: the user is told")
         << f1 << 1 << "ptt@0; slide 20@100" << QStringList{"WrongFirstByte 1220", "Silence 080E"} << "C"
         << "080D 122020 080E" << true;
     QTest::newRow("a tab click within the PTT tick: the switch-off still goes")
-        << f1 << 1 << "ptt@0; ptt@100; page 2@120; ok@300" << QStringList{} << "" << "080D 080E 330D 07 06 330E"
+        << f1 << 1 << "ptt@0; ptt@100; page 2@120; ok@300" << QStringList{} << ""
+        << "080D 080E 080E 330D 07 06 330E"
         << false;
     QTest::newRow("PTT off replaced by a refused value, Retry, then the close box")
         << f1 << 1 << "ptt@0; ptt@100; slide 20@120; cancel@400" << QStringList{"WrongFirstByte 1220"} << "R"
-        << "080D 080E 122020 122020 120D 122001 300D 302085 330D 332084 310D 312083 340D 342082 320D 322081 320E"
+        << "080D 080E 080E 122020 122020 120D 122001 300D 302085 330D 332084 310D 312083 340D 342082 320D 322081 "
+           "320E"
         << false;
     QTest::newRow("a refused Test value drops no switch-off")
-        << f1 << 1 << "ptt@0; ptt@100; drop@110; ok@300" << QStringList{} << "" << "080D 080E 120E" << false;
+        << f1 << 1 << "ptt@0; ptt@100; drop@110; ok@300" << QStringList{} << "" << "080D 080E 080E 120E" << false;
     QTest::newRow("single value: the key-on answer lost, Cancel")
-        << f4 << 7 << "ptt@0" << QStringList{"lost 080D"} << "C" << "080D 080E" << false;
+        << f4 << 7 << "ptt@0" << QStringList{"lost 080D"} << "C" << "080D 080E 080E" << false;
+    // The key-on refused, Retry; keyed, its 06 comes 440 ms late; Cancel
+    // 243 ms after the link error, and the radio never hears the last
+    // switch-off. The late 06 is not taken for its answer.
+    QTest::newRow("key-on answered 440 ms late, Cancel before it comes: the user is told")
+        << f1 << 1 << "ptt@0" << QStringList{"WrongFirstByte 080D", "late 080D 440 2", "unheard 080E"} << "RC243"
+        << "080D 080D 080E" << true;
 }
 
 void TuningSessionTest::transmitterNeverLeftOn()
@@ -368,15 +378,8 @@ void TuningSessionTest::transmitterNeverLeftOn()
     QFETCH(QString, frames);
     QFETCH(bool, warned);
     Tune t(TuningDialog(dialog), item);
-    for (const QString &fault : faults) {
-        const QStringList f = fault.split(QLatin1Char(' '));
-        const QByteArray prefix = QByteArray::fromHex(f[1].toLatin1());
-        static const QStringList kinds{"Silence", "ShortReply", "WrongFirstByte"};
-        t.radio.faults << (f[0] == QLatin1String("lost") ? RadioFault::answerLost(prefix)
-                                                        : RadioFault::onFrame(RadioFault::Kind(kinds.indexOf(f[0])), prefix));
-    }
-    for (QChar a : answers)
-        t.link->answers << (a == QLatin1Char('R') ? PromptAnswer::Retry : PromptAnswer::Cancel);
+    vqtest::applyLineFaults(faults, t.radio, *t.link);
+    vqtest::answerLinkErrors(answers, *t.link);
     t.run(script);
     QCOMPARE(t.frames(), frames);
     const bool told = !t.link->prompts.isEmpty() && t.link->prompts.last().kind == LinkPrompt::TransmitterMayBeOn;
@@ -402,7 +405,7 @@ void TuningSessionTest::refusedSwitchOffBeforeAPageSelect()
     QVERIFY(t.session->PTTOffPending);
     t.session->togglePtt();
     t.link->runUntil(t.link->nowMs() + 200);
-    QCOMPARE(t.frames(), QStringLiteral("080D 080E 080E"));
+    QCOMPARE(t.frames(), QStringLiteral("080D 080E 080E 080E"));
     QCOMPARE(t.view.ptt, QStringLiteral("RRG"));
     QVERIFY(!t.session->PTTOn);
     QVERIFY(!t.session->PTTOffPending);

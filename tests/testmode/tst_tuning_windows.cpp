@@ -375,11 +375,11 @@ void TuningWindowsTest::closingWays_data()
                           "620D", "622086", "620E"})
         rfLowCancel << QLatin1String(f);
     QTest::newRow("close box while transmitting: off first")
-        << 2 << false << true << "close box" << (QStringList{"080D", "080E"} + rfLowCancel);
+        << 2 << false << true << "close box" << (QStringList{"080D", "080E", "080E"} + rfLowCancel);
     QTest::newRow("Cancel button") << 2 << false << false << "Cancel" << rfLowCancel;
     QTest::newRow("Escape, single value") << 9 << true << false << "Escape" << QStringList{"0D0D", "0D20A0"};
     QTest::newRow("OK while transmitting, single value")
-        << 5 << true << true << "OK" << QStringList{"080D", "080E", "190E"};
+        << 5 << true << true << "OK" << QStringList{"080D", "080E", "080E", "190E"};
     QTest::newRow("close box, measured value") << 12 << false << false << "close box" << QStringList{"1C20AC", "1C0E"};
 }
 
