@@ -8,6 +8,7 @@
 
 #include <QtTest>
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -20,22 +21,33 @@
 namespace vqtest {
 
 #if defined(VQ_HAVE_XCB_XTEST)
-// Whether a mouse event of a type reached a top-level window of the program.
-class MouseArrival : public QObject {
+// Whether a button press or release reached the program from the X server,
+// as a core event or as an XInput 2 event (XI_ButtonPress 4, XI_ButtonRelease
+// 5), which the platform plugin asks for where the server has it. It is seen
+// as it comes, before a modal box that the press opened can keep it from its
+// window.
+class MouseArrival : public QAbstractNativeEventFilter {
 public:
-    explicit MouseArrival(QEvent::Type type) : type_(type) { qApp->installEventFilter(this); }
+    explicit MouseArrival(bool release) : release_(release) { qApp->installNativeEventFilter(this); }
+    ~MouseArrival() override { qApp->removeNativeEventFilter(this); }
     bool seen = false;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
-        if (event->type() == type_ && watched->isWindowType())
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        const uint8_t type = event->response_type & 0x7F;
+        if (type == (release_ ? XCB_BUTTON_RELEASE : XCB_BUTTON_PRESS))
+            seen = true;
+        if (type == XCB_GE_GENERIC &&
+            reinterpret_cast<const xcb_ge_generic_event_t *>(event)->event_type == (release_ ? 5 : 4))
             seen = true;
         return false;
     }
 
 private:
-    QEvent::Type type_;
+    bool release_;
 };
 #endif
 
@@ -54,7 +66,7 @@ inline bool realButton(QWidget *widget, QPoint pos, bool press, bool release)
             return false;
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
         const QPoint at = widget->mapToGlobal(pos) * widget->devicePixelRatio();
-        MouseArrival arrival(release ? QEvent::MouseButtonRelease : QEvent::MouseButtonPress);
+        MouseArrival arrival(release);
         xcb_test_fake_input(c, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root, int16_t(at.x()), int16_t(at.y()), 0);
         for (const bool down : {true, false})
             if (down ? press : release)

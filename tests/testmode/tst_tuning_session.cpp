@@ -363,6 +363,13 @@ void TuningSessionTest::transmitterNeverLeftOn_data()
     // The key-on refused, Retry; keyed, its 06 comes 440 ms late; Cancel
     // 243 ms after the link error, and the radio never hears the last
     // switch-off. The late 06 is not taken for its answer.
+    // PTT off, a tab clicked before its answer, which refuses; Retry: the
+    // page select's switch-off is refused too, and the dialog shows
+    // transmit. The next PTT click switches off.
+    QTest::newRow("PTT while the dialog shows transmit after refused switch-offs: off")
+        << f1 << 1 << "ptt@0; ptt@100; page 2@155; ptt@1500; ok@2000"
+        << QStringList{"late 080E 10", "WrongFirstByte 080E", "WrongFirstByte 080E"} << "R"
+        << "080D 080E 080E 080E 080E 330E" << false;
     QTest::newRow("key-on answered 440 ms late, Cancel before it comes: the user is told")
         << f1 << 1 << "ptt@0" << QStringList{"WrongFirstByte 080D", "late 080D 440 2", "unheard 080E"} << "RC243"
         << "080D 080D 080E" << true;
