@@ -1,5 +1,7 @@
 #include "link/LinkSession.h"
 
+#include <algorithm>
+
 #include "shell/Program.h"
 
 namespace vq {
@@ -13,13 +15,15 @@ bool LinkSession::openForStart()
         portFailed();
         return false;
     }
+    if (host_->discardInput() > 0)
+        noteUnexplained();
     host_->clearBuffers();
     return true;
 }
 
 bool LinkSession::readyToSend()
 {
-    if (!running_ || prompting_ || pausing_ || program_.LinkStep == program_.LinkLastSentStep)
+    if (!running_ || prompting_ || pausing_ || quieting_ || program_.LinkStep == program_.LinkLastSentStep)
         return false;
     if (!host_->openPort()) {
         portFailed();
@@ -41,7 +45,11 @@ bool LinkSession::transmit(const QByteArray &frame, int replyLength, Frame role)
     // ours: it must not be taken for this frame's answer. Within a try it
     // also tells that the line is out of step.
     const int thrownAway = host_->discardInput();
-    if (role == Frame::InTry && watching_ && (thrownAway > 0 || strayInPause_)) {
+    if (thrownAway > 0)
+        noteUnexplained();
+    const bool watched = watching_ && (role == Frame::InTry || heldQuiet_);
+    heldQuiet_ = false;
+    if (watched && (thrownAway > 0 || strayInPause_)) {
         outOfStep();
         return false;
     }
@@ -55,18 +63,18 @@ bool LinkSession::transmit(const QByteArray &frame, int replyLength, Frame role)
 void LinkSession::endTry()
 {
     watching_ = false;
+    heldQuiet_ = false;
     strayInPause_ = false;
 }
 
 void LinkSession::strayInput()
 {
-    if (running_ && quieting_ && pausing_) {
-        // Waiting for a quiet line: the byte goes, and the wait begins again.
+    if (running_)
+        noteUnexplained();
+    if (running_ && quieting_) {
+        // Waiting for a quiet line: the byte goes, and the quiet time counts
+        // afresh from now.
         host_->discardInput();
-        if (quietLeftMs_ >= kQuietLineMs) {
-            quietLeftMs_ -= kQuietLineMs;
-            host_->pause(kQuietLineMs);
-        }
         return;
     }
     if (!running_ || !watching_ || prompting_)
@@ -91,8 +99,11 @@ bool LinkSession::receive(const QByteArray &reply)
 {
     const int expected = expected_;
     expect(0);
-    if (!takesReplies() || expected <= 0 || reply.size() != expected)
+    if (!takesReplies() || expected <= 0 || reply.size() != expected) {
+        if (running_)
+            noteUnexplained();
         return false;
+    }
     onReceived(reply);
     return true;
 }
@@ -116,7 +127,11 @@ void LinkSession::finish(LinkOutcome outcome)
     expect(0);
     prompting_ = false;
     pausing_ = false;
-    quieting_ = false;
+    if (quieting_) {
+        quieting_ = false;
+        host_->stopQuietTimer();
+        host_->showWaitingForRadio(false);
+    }
     // Every ending leaves the port closed; the next session opens it again.
     host_->stopSendTimer();
     host_->stopTimeout();
@@ -136,21 +151,64 @@ void LinkSession::awaitQuietLine()
     endTry();
     // Every byte that comes is reported, none taken for an answer.
     expect(0);
-    host_->openPort();
-    host_->discardInput();
+    if (!host_->openPort()) {
+        portFailed();
+        return;
+    }
     quieting_ = true;
-    quietLeftMs_ = kQuietLineMostMs - kQuietLineMs;
-    pauseFor(kQuietLineMs);
+    if (host_->discardInput() > 0)
+        noteUnexplained();
+    const qint64 now = host_->clockMs();
+    quietSinceMs_ = now;
+    quietGivenUpMs_ = now + kQuietLineMostMs;
+    host_->showWaitingForRadio(true);
+    host_->armQuietTimer(kQuietLineMs);
 }
 
-bool LinkSession::quietLineReached()
+void LinkSession::onQuietTimer()
 {
-    if (!quieting_ || !pausing_)
-        return false;
+    if (!running_ || !quieting_)
+        return;
+    const qint64 now = host_->clockMs();
+    // A byte the port has not reported yet counts as well.
+    if (host_->discardInput() > 0)
+        noteUnexplained();
+    const bool quiet = now - quietSinceMs_ >= kQuietLineMs;
+    if (!quiet && now < quietGivenUpMs_) {
+        host_->armQuietTimer(int(std::min(quietSinceMs_ + kQuietLineMs, quietGivenUpMs_) - now));
+        return;
+    }
     quieting_ = false;
-    endPause();
-    host_->discardInput();
-    return true;
+    host_->showWaitingForRadio(false);
+    // From here until the next frame leaves, the line must stay quiet.
+    watching_ = heldQuiet_ = quiet;
+    lineQuiet(quiet);
+}
+
+void LinkSession::lineQuiet(bool) {}
+
+void LinkSession::noteUnexplained()
+{
+    lastUnexplainedMs_ = host_->clockMs();
+    if (quieting_)
+        quietSinceMs_ = *lastUnexplainedMs_;
+}
+
+bool LinkSession::lineQuietFor(int ms) const
+{
+    return !lastUnexplainedMs_ || host_->clockMs() - *lastUnexplainedMs_ >= ms;
+}
+
+void LinkSession::emptyBuffers()
+{
+    if (host_->discardInput() > 0) {
+        noteUnexplained();
+        if (heldQuiet_) {
+            outOfStep();
+            return;
+        }
+    }
+    host_->clearBuffers();
 }
 
 }  // namespace vq

@@ -25,6 +25,8 @@
 // throw away. Bytes found before the first frame of a try are thrown away
 // silently.
 
+#include <optional>
+
 #include <QByteArray>
 
 namespace vq {
@@ -47,7 +49,8 @@ constexpr int kNextFrameDelayMs = 1;  // a frame leaves this long after the answ
 // Longer than an answer can be late: a line quiet this long carries no
 // answer of an earlier frame any more.
 constexpr int kQuietLineMs = 1000;
-// A line that never goes quiet is waited for no longer than this in all.
+// A line that has not gone quiet this long after the wait began is given up
+// on: the wait ends without a quiet line.
 constexpr int kQuietLineMostMs = 5000;
 
 // The prompts a session shows; each is answered through onPromptAnswer.
@@ -99,6 +102,15 @@ public:
     // Keeps the line quiet for ms; the window takes no input meanwhile.
     // onPauseDone follows.
     virtual void pause(int ms) = 0;
+    // A monotonic clock in milliseconds.
+    virtual qint64 clockMs() const = 0;
+    // The timer of the wait for a quiet line: onQuietTimer follows. Unlike a
+    // pause, the window takes input meanwhile.
+    virtual void armQuietTimer(int ms) = 0;
+    virtual void stopQuietTimer() = 0;
+    // Tells the user that the program waits for the radio (the wait for a
+    // quiet line), and that it no longer does.
+    virtual void showWaitingForRadio(bool waiting) = 0;
     // Shows a prompt; onPromptAnswer follows.
     virtual void prompt(LinkPrompt kind) = 0;
     virtual void progress(int value) = 0;
@@ -127,11 +139,16 @@ public:
     virtual void onTimeout() = 0;
     virtual void onPauseDone() = 0;
     virtual void onPromptAnswer(PromptAnswer answer) = 0;
+    // The host's quiet-line timer (see awaitQuietLine).
+    void onQuietTimer();
 
     // From start until finished was requested.
     bool isRunning() const { return running_; }
     // A prompt is open or a pause runs: replies are not taken meanwhile.
     bool isWaitingForUser() const { return prompting_; }
+    // The wait for a quiet line runs: nothing is sent meanwhile, and the
+    // user's commands wait for its end.
+    bool isAwaitingQuietLine() const { return quieting_; }
 
 protected:
     // A reply of exactly the length the last frame expects, once per frame.
@@ -174,17 +191,31 @@ protected:
     int expectedLength() const { return expected_; }
     void ask(LinkPrompt kind);
     void finish(LinkOutcome outcome);
-    // Answers that arrive while a prompt is open or a pause runs are dropped.
-    bool takesReplies() const { return running_ && !prompting_ && !pausing_; }
+    // Answers that arrive while a prompt is open, a pause or the wait for a
+    // quiet line runs are dropped.
+    bool takesReplies() const { return running_ && !prompting_ && !pausing_ && !quieting_; }
     void pauseFor(int ms);
     void endPause() { pausing_ = false; }
     // Waits for a quiet line: kQuietLineMs with no byte coming, counted
-    // afresh from each byte, which is thrown away (at most kQuietLineMostMs
-    // in all). It is a pause: the window takes no input meanwhile.
+    // afresh from each byte, which is thrown away; given up kQuietLineMostMs
+    // after it began. Nothing is sent meanwhile, and the window takes input:
+    // the commands it starts wait for the end. lineQuiet follows; a port
+    // that cannot be opened is reported by portFailed instead. A line found
+    // quiet must stay so until the next frame leaves: a byte meanwhile puts
+    // it out of step, whatever the frame's role.
     void awaitQuietLine();
-    // First thing in onPauseDone: true when the pause that ended was the
-    // wait for a quiet line (then the line is quiet).
-    bool quietLineReached();
+    // The wait for a quiet line has ended: quiet, or given up at its limit.
+    virtual void lineQuiet(bool quiet);
+    // Empties the port's buffers at a command's start. The bytes thrown away
+    // answer nothing (see lineQuietFor); while the line must stay quiet they
+    // put it out of step.
+    void emptyBuffers();
+    // No byte that answers nothing has come for ms: none thrown away before
+    // a frame or at the session's start, none reported while no answer was
+    // expected, none beyond an answer, none dropped while a prompt, a pause
+    // or the wait for a quiet line ran. A line that sends bytes by itself
+    // shows so.
+    bool lineQuietFor(int ms) const;
     void answered() { prompting_ = false; }
 
     Program &program_;
@@ -196,12 +227,16 @@ protected:
 private:
     void expect(int length);
     void outOfStep();
+    void noteUnexplained();
 
     int expected_ = 0;  // the length of the reply expected; 0 none
     bool watching_ = false;  // within a try: stray bytes put the line out of step
     bool strayInPause_ = false;  // stray bytes came during a pause within the try
     bool quieting_ = false;      // the wait for a quiet line runs
-    int quietLeftMs_ = 0;        // how much longer it may begin afresh
+    bool heldQuiet_ = false;     // the line was found quiet; the next frame has not left
+    qint64 quietSinceMs_ = 0;    // the line has been quiet since then
+    qint64 quietGivenUpMs_ = 0;  // the wait ends unquiet at this time
+    std::optional<qint64> lastUnexplainedMs_;  // the last byte that answered nothing came then
 };
 
 }  // namespace vq

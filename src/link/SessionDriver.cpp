@@ -1,5 +1,6 @@
 #include "link/SessionDriver.h"
 
+#include <QGuiApplication>
 #include <QStringList>
 
 #include "link/ComPortMap.h"
@@ -57,12 +58,14 @@ SessionDriver::SessionDriver(LinkSession &session, QWidget *promptParent, QObjec
     : QObject(parent), session_(session), promptParent_(promptParent)
 {
     session_.setHost(this);
-    for (QTimer *t : {&sendTimer_, &timeoutTimer_, &pauseTimer_}) {
+    clock_.start();
+    for (QTimer *t : {&sendTimer_, &timeoutTimer_, &pauseTimer_, &quietTimer_}) {
         t->setSingleShot(true);
         t->setTimerType(Qt::PreciseTimer);
     }
     connect(&sendTimer_, &QTimer::timeout, this, [this] { session_.onSendTick(); });
     connect(&timeoutTimer_, &QTimer::timeout, this, [this] { session_.onTimeout(); });
+    connect(&quietTimer_, &QTimer::timeout, this, [this] { session_.onQuietTimer(); });
     connect(&pauseTimer_, &QTimer::timeout, this, [this] {
         inputBlocker_.setActive(false);
         session_.onPauseDone();
@@ -73,6 +76,7 @@ SessionDriver::SessionDriver(LinkSession &session, QWidget *promptParent, QObjec
 
 SessionDriver::~SessionDriver()
 {
+    showWaitingForRadio(false);
     session_.setHost(nullptr);
     if (session_.isRunning())
         setSessionActive(false);
@@ -107,6 +111,17 @@ void SessionDriver::pause(int ms)
     pauseTimer_.start(ms);
 }
 
+void SessionDriver::showWaitingForRadio(bool waiting)
+{
+    if (waiting == showsWaiting_)
+        return;
+    showsWaiting_ = waiting;
+    if (waiting)
+        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
 void SessionDriver::prompt(LinkPrompt kind)
 {
     // Shown once the session's event has returned, so that the session is
@@ -125,7 +140,9 @@ void SessionDriver::finished(LinkOutcome outcome)
     sendTimer_.stop();
     timeoutTimer_.stop();
     pauseTimer_.stop();
+    quietTimer_.stop();
     inputBlocker_.setActive(false);
+    showWaitingForRadio(false);
     link_.close();
     setSessionActive(false);
     QTimer::singleShot(0, this, [this, outcome] { Q_EMIT sessionFinished(outcome); });

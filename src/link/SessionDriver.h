@@ -1,10 +1,13 @@
 #pragma once
 // Binds a session with the radio to the serial port of ComPortNumber and to
 // timers. The session's pauses become single-shot timers during which the
-// program takes no input; its prompts are message boxes (or a test's
-// answers), shown after the session's event has returned.
+// program takes no input (a close request meanwhile is carried out when the
+// pause ends); its wait for a quiet line is a timer during which the program
+// takes input and shows a busy cursor; its prompts are message boxes (or a
+// test's answers), shown after the session's event has returned.
 
 #include <functional>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -54,6 +57,10 @@ public:
     void armTimeout(int ms) override { timeoutTimer_.start(ms); }
     void stopTimeout() override { timeoutTimer_.stop(); }
     void pause(int ms) override;
+    qint64 clockMs() const override { return clock_.elapsed(); }
+    void armQuietTimer(int ms) override { quietTimer_.start(ms); }
+    void stopQuietTimer() override { quietTimer_.stop(); }
+    void showWaitingForRadio(bool waiting) override;
     void prompt(LinkPrompt kind) override;
     void progress(int value) override { Q_EMIT progressChanged(value); }
     void finished(LinkOutcome outcome) override;
@@ -73,8 +80,10 @@ private:
     QString device_;  // the device of ComPortNumber when the session started
     QPointer<QWidget> promptParent_;
     SerialLink link_;
-    QTimer sendTimer_, timeoutTimer_, pauseTimer_;
+    QTimer sendTimer_, timeoutTimer_, pauseTimer_, quietTimer_;
+    QElapsedTimer clock_;
     InputBlocker inputBlocker_;
+    bool showsWaiting_ = false;
 };
 
 }  // namespace vq

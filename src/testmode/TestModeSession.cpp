@@ -94,7 +94,7 @@ void TestModeSession::selectSignalling(int s)
         return;
     SelectedSignalling = s;
     if (begin(TestSignalling, kTickMs) && !awaiting_)
-        host_->clearBuffers();
+        emptyBuffers();
 }
 
 void TestModeSession::togglePtt()
@@ -113,7 +113,7 @@ void TestModeSession::tuningMode()
     if (begin(TuningMode, kTickMs)) {
         ChannelOnly = false;
         if (!awaiting_)
-            host_->clearBuffers();
+            emptyBuffers();
     }
 }
 
@@ -156,12 +156,12 @@ void TestModeSession::leave()
 
 // --- Send side -----------------------------------------------------------------
 
-void TestModeSession::next(int ms) { host_->armSendTimer(ms); }
+void TestModeSession::next(int ms) { host_->armSendTimer(NextFrameDelayMs(program_, ms)); }
 
 void TestModeSession::onSendTick()
 {
     if (lastTry_) {
-        if (running_ && !awaiting_ && !prompting_ && !pausing_)
+        if (running_ && !awaiting_ && !prompting_ && !pausing_ && !isAwaitingQuietLine())
             sendLastSwitchOff();
         return;
     }
@@ -199,6 +199,11 @@ void TestModeSession::buildAndSend()
 {
     Program &p = program_;
     const int step = p.LinkStep;
+    const bool switchOff = step == 1 && (switchOffFirst() || (TestCommand == Transmitter && !PTTOn));
+    if (switchOff && SwitchOffAwaitsQuietLine(p, lineQuietFor(kQuietLineMs))) {
+        awaitQuietLine();
+        return;
+    }
     // The bandwidth before the command: a switch-off sent again (to confirm
     // it, or after Retry) keeps the one its first frame found.
     const bool again = sent_.prefix && sent_.command == TestCommand && sent_.step == 1 && step == 1;
@@ -251,19 +256,30 @@ void TestModeSession::buildAndSend()
         send(ItemEntryFrame(TuningItemAt(p.SelectedTuneItem)), 1);
 }
 
-void TestModeSession::onPauseDone()
+void TestModeSession::lineQuiet(bool quiet)
 {
-    if (quietLineReached()) {
-        // The line is quiet: the switch-off goes now, where no late answer
-        // can be taken for its answer.
-        if (lastTry_) {
+    if (lastTry_) {
+        if (quiet) {
+            // No late answer can be taken for the switch-off's now.
             commandOpens_ = true;
             sendLastSwitchOff();
         } else {
-            next(kTickMs);
+            giveUpLastSwitchOff();
         }
         return;
     }
+    if (!quiet) {
+        // A line that never went quiet: the link error (again, after Retry).
+        linkError();
+        return;
+    }
+    // The command of the link error goes again, or the one the user has
+    // started meanwhile.
+    next(kTickMs);
+}
+
+void TestModeSession::onPauseDone()
+{
     if (!pausing_)
         return;
     endPause();
@@ -455,6 +471,17 @@ void TestModeSession::sendLastSwitchOff()
     send(TransmitterFrame(false), 1);
 }
 
+void TestModeSession::giveUpLastSwitchOff()
+{
+    // The switch-off goes all the same; no answer can confirm it.
+    if (host_->openPort()) {
+        program_.LinkSendBuffer = TransmitterFrame(false);
+        transmit(program_.LinkSendBuffer, 0, Frame::OutsideTry);
+        NoteTransmitterFrameSent(program_, program_.LinkSendBuffer);
+    }
+    afterLastSwitchOff();
+}
+
 void TestModeSession::afterLastSwitchOff()
 {
     Program &p = program_;
@@ -535,8 +562,7 @@ void TestModeSession::onTimeout()
         finish(LinkOutcome::Cancelled);
         return;
     }
-    asked_ = LinkPrompt::LinkError;
-    ask(asked_);
+    linkError();
 }
 
 void TestModeSession::onPromptAnswer(PromptAnswer answer)
@@ -556,11 +582,9 @@ void TestModeSession::onPromptAnswer(PromptAnswer answer)
         p.LinkStep = 1;
         commandOpens_ = true;
         host_->clearBuffers();
-        // A switch-off goes again only into a quiet line.
-        if (p.TransmitterMayBeOn && !(TestCommand == Transmitter && PTTOn))
-            awaitQuietLine();
-        else
-            next(kTickMs);
+        // Nothing goes until the line is quiet: a late answer of the frame
+        // that failed must not be taken for the answer of the next.
+        awaitQuietLine();
         return;
     }
     p.TestLinkAborted = true;
@@ -570,6 +594,13 @@ void TestModeSession::onPromptAnswer(PromptAnswer answer)
     }
     ExitDone = true;
     finish(LinkOutcome::Cancelled);
+}
+
+void TestModeSession::linkError()
+{
+    NoteTransmitterLinkError(program_);
+    asked_ = LinkPrompt::LinkError;
+    ask(asked_);
 }
 
 }  // namespace vq

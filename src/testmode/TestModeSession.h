@@ -26,12 +26,16 @@
 // is in; the answer goes no further than telling what became of the
 // transmitter. An answer refused, or none within 200 ms, raises the link
 // error: Retry starts the command again from its first frame, Cancel
-// abandons the session (no closing exchange). While the transmitter may be
-// on, Retry of a command that switches off first, and Cancel, wait for a
-// quiet line (LinkSession::awaitQuietLine), so that no late answer can be
-// taken for a switch-off's. Cancel then sends one last switch-off (08 0E,
-// twice when answered) and 45; when that switch-off is not confirmed the
-// user is told.
+// abandons the session (no closing exchange). Retry, and Cancel while the
+// transmitter may be on, first wait for a quiet line
+// (LinkSession::awaitQuietLine), so that no late answer can be taken for
+// the next frame's; the window takes commands meanwhile, and the latest
+// goes once the line is quiet. A line that does not go quiet brings the
+// link error again. Cancel then sends one last switch-off (08 0E, twice
+// when answered) and 45; when that switch-off is not confirmed the user is
+// told. A switch-off waits for a quiet line as well when the line has lately
+// sent a byte that answered nothing (SwitchOffAwaitsQuietLine), and a link
+// error breaks the row of answered 08 0E that would confirm it.
 
 #include <QByteArray>
 
@@ -117,6 +121,7 @@ public:
     void onPromptAnswer(PromptAnswer answer) override;
 
 private:
+    void lineQuiet(bool quiet) override;
     enum class Pause { None, BeforeTuningData, BeforeEnd, HandOver };
     struct Sent {
         int command = NoCommand;
@@ -138,9 +143,13 @@ private:
     // Cancel with the transmitter perhaps on: 08 0E once more, then 45.
     void lastSwitchOff();
     void sendLastSwitchOff();
+    // The line never went quiet for the last switch-off: it goes unwatched.
+    void giveUpLastSwitchOff();
     void afterLastSwitchOff();
     void buildAndSend();
     void refuse();
+    // The link error: Retry or Cancel.
+    void linkError();
     void next(int ms);
     void commandEnds();
     void showIndicators(bool transmit);

@@ -1,5 +1,7 @@
 #include "testmode/Transmitter.h"
 
+#include <algorithm>
+
 #include "link/LinkSession.h"
 #include "shell/Program.h"
 
@@ -28,6 +30,11 @@ void NoteTransmitterSessionStarts(Program &program)
     program.TransmitterOffAwaited = false;
 }
 
+void NoteTransmitterLinkError(Program &program)
+{
+    NoteTransmitterSessionStarts(program);
+}
+
 void NoteTransmitterFrameSent(Program &program, const QByteArray &f)
 {
     const bool off = f == TransmitterFrame(false);
@@ -52,6 +59,16 @@ void NoteTransmitterAnswer(Program &program, const QByteArray &f, const QByteArr
         program.TransmitterMayBeOn = false;
         program.TransmitterOffAcks = 0;
     }
+}
+
+bool SwitchOffAwaitsQuietLine(const Program &program, bool lineQuiet)
+{
+    return program.TransmitterOffAcks == 0 && !lineQuiet;
+}
+
+int NextFrameDelayMs(const Program &program, int ms)
+{
+    return program.TransmitterOffAcks > 0 ? std::max(ms, kConfirmQuietMs) : ms;
 }
 
 }  // namespace vq

@@ -12,8 +12,10 @@
 // answered, with no other frame and no unanswered one between them, in one
 // session with the port. Leftovers of the line could fool that only with
 // two stray 06, each within its own frame's time. The sessions send the
-// second 08 0E as soon as the first is answered while the transmitter may
-// still be on.
+// second 08 0E once the line has stayed quiet kConfirmQuietMs after the
+// first 06, while the transmitter may still be on: a byte in that time (the
+// copy of a doubled answer, say) puts the line out of step, and nothing is
+// confirmed.
 
 #include <cstdint>
 #include <QByteArray>
@@ -28,6 +30,10 @@ constexpr uint8_t TransmitterOn = 0x0D;
 constexpr uint8_t TransmitterOff = 0x0E;
 }  // namespace frame
 
+// How long the line must stay quiet after the first 06 of a switch-off
+// before the 08 0E that confirms it leaves.
+constexpr int kConfirmQuietMs = 10;
+
 // 08 0D or 08 0E.
 QByteArray TransmitterFrame(bool on);
 bool IsTransmitterFrame(const QByteArray &frame);
@@ -35,9 +41,21 @@ bool IsTransmitterFrame(const QByteArray &frame);
 // A session with the radio begins: nothing answered before counts towards a
 // confirmation.
 void NoteTransmitterSessionStarts(Program &program);
+// A try has ended in the link error: nothing answered before it counts
+// towards a confirmation.
+void NoteTransmitterLinkError(Program &program);
 // A frame has left for the radio.
 void NoteTransmitterFrameSent(Program &program, const QByteArray &frame);
 // The radio answered a frame (also one of a command since superseded).
 void NoteTransmitterAnswer(Program &program, const QByteArray &frame, const QByteArray &reply);
+// The first 08 0E of a switch-off goes only into a line that has been quiet
+// for kQuietLineMs: a line that has lately sent a byte answering nothing
+// (one that sends bytes by itself, or a late answer) could answer it and
+// its confirmation. True when a session must wait for a quiet line before
+// it sends a switch-off; lineQuiet: LinkSession::lineQuietFor(kQuietLineMs).
+bool SwitchOffAwaitsQuietLine(const Program &program, bool lineQuiet);
+// The wait before a session's next frame, ms as the session paces it: at
+// least kConfirmQuietMs while a switch-off awaits its confirmation.
+int NextFrameDelayMs(const Program &program, int ms);
 
 }  // namespace vq

@@ -111,7 +111,7 @@ void TuneSession::kick(int ms)
     // During the quiet time between measuring cycles the line stays quiet;
     // the command's first frame goes when it ends.
     if (!quiet_)
-        host_->armSendTimer(ms);
+        next(ms);
 }
 
 void TuneSession::begin(Command command, int firstTickMs)
@@ -183,6 +183,9 @@ void TuneSession::dropUnsent()
     if (program_.LinkStep == 1 && sent_.generation != generation_) {
         host_->stopSendTimer();
         tickDeferred_ = false;
+        // Nothing is left to go once the line is quiet.
+        if (isAwaitingQuietLine())
+            TuneCommand = NoCommand;
     }
 }
 
@@ -202,7 +205,7 @@ void TuneSession::beginClosing(Command command)
 
 void TuneSession::onSendTick()
 {
-    if (!running_ || prompting_ || pausing_)
+    if (!running_ || prompting_ || pausing_ || isAwaitingQuietLine())
         return;
     if (lastTry_) {
         if (!awaiting_)
@@ -215,7 +218,7 @@ void TuneSession::onSendTick()
             program_.LinkStep = 1;
             host_->armSendTimer(kNextCycleMs);
         } else if (TuneCommand == Ok || TuneCommand == Cancel) {
-            host_->armSendTimer(kCloseTickMs);
+            next(kCloseTickMs);
         } else {
             endTry();  // measuring has stopped: its last cycle has ended
         }
@@ -227,6 +230,12 @@ void TuneSession::onSendTick()
     }
     if (TuneCommand == NoCommand)
         return;
+    const bool switchOff =
+        switchOffFirst() || (TuneCommand == PttToggle && !PTTOn && program_.LinkStep == 1 && !measured());
+    if (switchOff && SwitchOffAwaitsQuietLine(program_, lineQuietFor(kQuietLineMs))) {
+        awaitQuietLine();
+        return;
+    }
     if (!host_->openPort()) {
         portFailed();
         return;
@@ -423,18 +432,43 @@ void TuneSession::lastSwitchOff()
     awaitQuietLine();
 }
 
-void TuneSession::onPauseDone()
+void TuneSession::onPauseDone() {}
+
+void TuneSession::lineQuiet(bool quiet)
 {
-    if (!quietLineReached())
-        return;
-    // The line is quiet: the switch-off goes now, where no late answer can
-    // be taken for its answer.
     if (lastTry_) {
-        commandOpens_ = true;
-        sendLastSwitchOff();
-    } else {
-        host_->armSendTimer(retryMs());
+        if (quiet) {
+            // No late answer can be taken for the switch-off's now.
+            commandOpens_ = true;
+            sendLastSwitchOff();
+        } else {
+            giveUpLastSwitchOff();
+        }
+        return;
     }
+    if (!quiet) {
+        // A line that never went quiet: the link error (again, after Retry).
+        linkError();
+        return;
+    }
+    // The command of the link error goes again, or the one the user has
+    // started meanwhile; nothing when none is left.
+    if (TuneCommand == NoCommand || (TuneCommand == Measure && measured() && !MeasureRunning)) {
+        endTry();
+        return;
+    }
+    next(retryMs());
+}
+
+void TuneSession::giveUpLastSwitchOff()
+{
+    // The switch-off goes all the same; no answer can confirm it.
+    if (host_->openPort()) {
+        program_.LinkSendBuffer = TransmitterFrame(false);
+        transmit(program_.LinkSendBuffer, 0, Frame::OutsideTry);
+        NoteTransmitterFrameSent(program_, program_.LinkSendBuffer);
+    }
+    afterLastSwitchOff();
 }
 
 void TuneSession::sendLastSwitchOff()
@@ -487,7 +521,7 @@ void TuneSession::rejectAtOnce()
     host_->armTimeout(kRejectMs);
 }
 
-void TuneSession::next(int ms) { host_->armSendTimer(ms); }
+void TuneSession::next(int ms) { host_->armSendTimer(NextFrameDelayMs(program_, ms)); }
 
 void TuneSession::showPtt(bool transmitting)
 {
@@ -619,8 +653,7 @@ void TuneSession::onTimeout()
     tickDeferred_ = false;
     host_->stopTimeout();
     host_->stopSendTimer();
-    asked_ = LinkPrompt::LinkError;
-    ask(asked_);
+    linkError();
 }
 
 void TuneSession::portFailed()
@@ -662,11 +695,16 @@ void TuneSession::onPromptAnswer(PromptAnswer answer)
     host_->clearBuffers();
     if (TuneCommand == NoCommand || (TuneCommand == Measure && measured() && !MeasureRunning))
         return;
-    // A switch-off goes again only into a quiet line.
-    if (program_.TransmitterMayBeOn && (switchOffFirst() || (TuneCommand == PttToggle && !PTTOn)))
-        awaitQuietLine();
-    else
-        host_->armSendTimer(retryMs());
+    // Nothing goes until the line is quiet: a late answer of the frame that
+    // failed must not be taken for the answer of the next.
+    awaitQuietLine();
+}
+
+void TuneSession::linkError()
+{
+    NoteTransmitterLinkError(program_);
+    asked_ = LinkPrompt::LinkError;
+    ask(asked_);
 }
 
 }  // namespace vq

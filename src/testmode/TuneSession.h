@@ -29,9 +29,16 @@
 // test-mode window). Meanwhile a page select, OK and Cancel, and a value
 // change once the user has switched it off, switch it off first; a
 // switch-off is never dropped. While the dialog shows transmit, the PTT
-// button switches off. Retry of a switch-off, and Cancel, while it may be
-// on wait for a quiet line first; a link error cancelled then sends one
-// last switch-off, and when that goes unconfirmed the user is told.
+// button switches off.
+//
+// Retry, and Cancel while the transmitter may be on, first wait for a quiet
+// line (LinkSession::awaitQuietLine); the dialog takes commands meanwhile,
+// and the latest goes once the line is quiet. A line that does not go
+// quiet brings the link error again. A link error cancelled sends one last
+// switch-off, and when that goes unconfirmed the user is told. A switch-off
+// waits for a quiet line as well when the line has lately sent a byte that
+// answered nothing (SwitchOffAwaitsQuietLine), and a link error breaks the
+// row of answered 08 0E that would confirm it.
 
 #include <memory>
 #include <vector>
@@ -152,11 +159,16 @@ private:
     bool switchOffFirst() const;
     void lastSwitchOff();
     void sendLastSwitchOff();
+    // The line never went quiet for the last switch-off: it goes unwatched.
+    void giveUpLastSwitchOff();
     void afterLastSwitchOff();
+    void lineQuiet(bool quiet) override;
     void showPtt(bool transmitting);
     void accepted(const QByteArray &reply, bool superseded);
     void next(int ms);
     void rejectAtOnce();
+    // The link error: Retry or Cancel.
+    void linkError();
     void portFailed() override;
     void lineOutOfStep() override;
     void done();

@@ -423,9 +423,11 @@ Outcome PropertyRun::run()
 // radio has acted), or goes dead for good. Seeded user actions come at any
 // time, some within a millisecond of another, and the link errors are
 // answered Retry or Cancel, sometimes before a late answer has come, so that
-// it lands in a later exchange. When the session ends the radio is unkeyed,
-// or the user was told it may still transmit; no frame lies outside the
-// session's frame table.
+// it lands in a later exchange. Some sessions start with the radio keyed
+// (an earlier one ended with the warning); on some lines the radio sends
+// bytes of its own accord, now and then or for seconds on end. When the
+// session ends the radio is unkeyed, or the user was told it may still
+// transmit; no frame lies outside the session's frame table.
 
 enum class Live { TestMode, SixPages, FourPages, SingleValue, MeasuredValue };
 
@@ -465,6 +467,7 @@ private:
     QList<VirtualLink::Piece> carry(const QByteArray &frame, const QByteArray &answer);
     PromptAnswer decide(LinkPrompt kind);
     void scheduleActions();
+    void scheduleChatter();
     void closeAgain();
     bool takesInput() const;
     void act(int action);
@@ -498,9 +501,14 @@ LiveRun::LiveRun(Live live, quint32 seed) : live_(live), random_(seed)
     }
     for (int a = 0x181; a <= 0x1B2; ++a)
         p_.image[a] = uint8_t(any(0, 255));
+    const bool keyedAtStart = chance(0.25);
     for (int n = 1; n <= 16; ++n)
         p_.TestFrequencyTable[0][size_t(n - 1)] = p_.TestFrequencyTable[1][size_t(n - 1)] = QStringLiteral("150.00000");
     radio_.receive(QByteArrayLiteral("TUNING "), 0);
+    if (keyedAtStart) {
+        radio_.receive(QByteArrayLiteral("\x08\x0D"), 0);
+        p_.TransmitterMayBeOn = true;
+    }
     if (live == Live::TestMode) {
         auto session = std::make_unique<TestModeSession>(p_);
         testMode_ = session.get();
@@ -536,6 +544,32 @@ LiveRun::LiveRun(Live live, quint32 seed) : live_(live), random_(seed)
     link_->loseFrame = [this](const QByteArray &frame) { return loseFrame(frame); };
     link_->carry = [this](const QByteArray &frame, const QByteArray &answer) { return carry(frame, answer); };
     link_->decide = [this](LinkPrompt kind) { return decide(kind); };
+    if (chance(0.15))
+        scheduleChatter();
+}
+
+void LiveRun::scheduleChatter()
+{
+    // 06 mostly, now and then another byte: spells of a few bytes or of
+    // several seconds, the bytes 5 to 150 ms apart. A spell sets in as noise
+    // does, with a burst of bytes; from then on each byte comes alone, and
+    // may land where an answer is awaited.
+    double at = anyMs(0, 2000);
+    const int spells = any(1, 3);
+    const auto noise = [this] { return chance(0.8) ? char(0x06) : char(any(0, 255)); };
+    for (int s = 0; s < spells; ++s) {
+        QByteArray burst;
+        for (int n = any(2, 3); n > 0; --n)
+            burst.append(noise());
+        link_->schedule(at, [this, burst] { link_->radioSends(burst); });
+        const double gap = anyMs(5, 150);
+        const double until = at + (chance(0.5) ? anyMs(0, 300) : anyMs(1000, 8000));
+        for (at += gap; at <= until; at += gap * anyMs(0.5, 1.5)) {
+            const char byte = noise();
+            link_->schedule(at, [this, byte] { link_->radioSends(QByteArray(1, byte)); });
+        }
+        at += anyMs(200, 3000);
+    }
 }
 
 int LiveRun::timeoutMs() const

@@ -46,7 +46,15 @@ void applyLineFaults(const QStringList &faults, FakeRadio &radio, VirtualLink &l
         const QStringList f = fault.split(QLatin1Char(' '));
         const QString what = f.value(0);
         const QByteArray prefix = QByteArray::fromHex(f.value(1).toLatin1());
-        if (what == QLatin1String("lost")) {
+        if (what == QLatin1String("paced")) {
+            link.paced = true;
+        } else if (what == QLatin1String("sends")) {
+            const double from = f.value(2).toDouble();
+            const double every = f.value(3).toDouble();
+            const double until = f.size() > 4 ? f.value(4).toDouble() : from;
+            for (double at = from; at <= until; at += every > 0 ? every : until - from + 1)
+                link.schedule(at, [&link, prefix] { link.radioSends(prefix); });
+        } else if (what == QLatin1String("lost")) {
             radio.faults << RadioFault::answerLost(prefix);
         } else if (kinds.contains(what)) {
             radio.faults << RadioFault::onFrame(RadioFault::Kind(kinds.indexOf(what)), prefix);

@@ -10,6 +10,10 @@
 //   "late prefix ms"   the radio acts on it; its answer comes ms late
 //   "copy prefix ms"   the answer comes, and a copy of it ms later
 //   "delay prefix ms"  the answer to every such frame comes ms later
+//   "paced"            every byte takes its line time (9600 baud, 8N2)
+//   "sends hex at"     the radio sends these bytes of its own accord at ms
+//                      `at`; "sends hex from every until" again and again,
+//                      every `every` ms from `from` until `until`
 //
 // Each but "delay" strikes the next frame that begins with prefix, once;
 // "unheard", "late" and "copy" take a further number n to strike the n-th

@@ -117,7 +117,7 @@ void VirtualLink::radioSendsAfter(double afterMs, const QByteArray &bytes)
 bool VirtualLink::step(qint64 limitUs)
 {
     // The earliest due event; on a tie the line goes first, then the timers.
-    enum Source { ToRadio, Reply, Stray, Send, Timeout, Pause, Answer, Action, None };
+    enum Source { ToRadio, Reply, Stray, Send, Timeout, Pause, Quiet, Answer, Action, None };
     Source source = None;
     qint64 at = limitUs + 1;
     auto consider = [&](std::optional<qint64> t, Source s) {
@@ -132,6 +132,7 @@ bool VirtualLink::step(qint64 limitUs)
     consider(sendAt_, Send);
     consider(timeoutAt_, Timeout);
     consider(pauseAt_, Pause);
+    consider(quietAt_, Quiet);
     consider(promptAt_, Answer);
     consider(actions_.empty() ? std::nullopt : std::optional<qint64>(actions_.front().first), Action);
     if (source == None)
@@ -182,6 +183,10 @@ bool VirtualLink::step(qint64 limitUs)
     case Pause:
         pauseAt_.reset();
         session_.onPauseDone();
+        break;
+    case Quiet:
+        quietAt_.reset();
+        session_.onQuietTimer();
         break;
     case Answer: {
         promptAt_.reset();

@@ -73,6 +73,8 @@ public:
     bool portOpen() const { return open_; }
     // A pause of the session runs (the window takes no input meanwhile).
     bool pausing() const { return pauseAt_.has_value(); }
+    // The user is shown that the program waits for the radio.
+    bool waitingShown = false;
     int opens = 0;
 
     double nowMs() const { return double(now_) / 1000.0; }
@@ -99,6 +101,10 @@ public:
     void armTimeout(int ms) override { timeoutAt_ = now_ + ms * 1000LL; }
     void stopTimeout() override { timeoutAt_.reset(); }
     void pause(int ms) override { pauseAt_ = now_ + ms * 1000LL; }
+    qint64 clockMs() const override { return now_ / 1000; }
+    void armQuietTimer(int ms) override { quietAt_ = now_ + ms * 1000LL; }
+    void stopQuietTimer() override { quietAt_.reset(); }
+    void showWaitingForRadio(bool waiting) override { waitingShown = waiting; }
     void prompt(vq::LinkPrompt kind) override;
     void progress(int value) override { progressValues.append(value); }
     void finished(vq::LinkOutcome o) override;
@@ -114,7 +120,7 @@ private:
     qint64 now_ = 0;  // microseconds
     bool open_ = false;
     int threshold_ = 0;
-    std::optional<qint64> sendAt_, timeoutAt_, pauseAt_, promptAt_;
+    std::optional<qint64> sendAt_, timeoutAt_, pauseAt_, quietAt_, promptAt_;
     std::optional<vq::PromptAnswer> pendingAnswer_;
     struct Chunk {
         qint64 atUs;

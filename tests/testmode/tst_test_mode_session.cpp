@@ -143,18 +143,18 @@ void TestModeSessionTest::traces_data()
         << 1 << "@100 channel 3" << "" << "" << load + " | 150: 10 03 | 151: 06" << "" << "" << "";
     QTest::newRow("signalling") << 1 << "@100 signal 5" << "" << "" << load + " | 101: 11 05" << "" << "" << "";
     QTest::newRow("PTT on and off") << 1 << "@100 ptt; @200 ptt" << "" << ""
-                                    << load + " | 101: 08 0D | 201: 08 0E | 202: 08 0E" << "101 transmit | 202 receive"
+                                    << load + " | 101: 08 0D | 201: 08 0E | 211: 08 0E" << "101 transmit | 211 receive"
                                     << ""
                                     << "";
     QTest::newRow("PTT on, then Wide") << 1 << "@100 ptt; @200 wide" << "" << ""
-                                       << load + " | 101: 08 0D | 201: 08 0E | 202: 08 0E | 203: 46"
-                                       << "101 transmit | 202 receive" << "" << "";
+                                       << load + " | 101: 08 0D | 201: 08 0E | 211: 08 0E | 212: 46"
+                                       << "101 transmit | 211 receive" << "" << "";
     QTest::newRow("PTT on, then Narrow") << 1 << "@100 ptt; @200 narrow" << "" << ""
-                                         << load + " | 101: 08 0D | 201: 08 0E | 202: 08 0E | 203: 47"
-                                         << "101 transmit | 202 receive" << "" << "";
+                                         << load + " | 101: 08 0D | 201: 08 0E | 211: 08 0E | 212: 47"
+                                         << "101 transmit | 211 receive" << "" << "";
     QTest::newRow("PTT on, then close") << 1 << "@100 ptt; @200 leave" << "" << ""
-                                        << load + " | 101: 08 0D | 201: 08 0E | 202: 08 0E | 203: 11 01 | 284: 45"
-                                        << "101 transmit | 202 receive" << "" << "completed";
+                                        << load + " | 101: 08 0D | 201: 08 0E | 211: 08 0E | 212: 11 01 | 293: 45"
+                                        << "101 transmit | 211 receive" << "" << "completed";
     QTest::newRow("close") << 1 << "@100 signal 9; @200 leave" << "" << ""
                            << load + " | 101: 11 09 | 201: 11 09 | 282: 45" << "" << "" << "completed";
     QTest::newRow("Tuning Mode, wide") << 1 << "@100 tune 3" << "" << ""
@@ -167,43 +167,44 @@ void TestModeSessionTest::traces_data()
                                        << load + " | 131: 05 | 132: 06 | 162: 22 0D"
                                        << "162 disabled | 192 TunningForm2" << "" << "";
     QTest::newRow("the print's switch-off") << 1 << "@100 ptt; @200 print" << "" << ""
-                                            << load + " | 101: 08 0D | 205: 08 0E | 206: 08 0E"
-                                            << "101 transmit | 206 receive"
+                                            << load + " | 101: 08 0D | 205: 08 0E | 215: 08 0E"
+                                            << "101 transmit | 215 receive"
                                             << "" << "";
 
     // Each step unanswered, with Retry: the command starts again from its
-    // first frame; with Cancel: nothing more is sent.
+    // first frame once the line has been quiet for a second; with Cancel:
+    // nothing more is sent.
     QTest::newRow("test channel unanswered, Retry")
         << 1 << "@100 channel 2" << "Silence 1002" << "R"
-        << load + " | 150: 10 02 | 351: 10 02 | 352: 06" << "" << "350" << "";
+        << load + " | 150: 10 02 | 1351: 10 02 | 1352: 06" << "" << "350" << "";
     QTest::newRow("its acknowledgement unanswered, Retry")
-        << 1 << "" << "Silence 06" << "R" << "5: 10 01 | 6: 06 | 207: 10 01 | 208: 06 | 209: 11 01"
+        << 1 << "" << "Silence 06" << "R" << "5: 10 01 | 6: 06 | 1207: 10 01 | 1208: 06 | 1209: 11 01"
         << "" << "206" << "";
     QTest::newRow("signalling unanswered, Cancel") << 1 << "@100 signal 4" << "Silence 1104" << "C"
                                                    << load + " | 101: 11 04" << "" << "301" << "cancelled";
     QTest::newRow("PTT refused, Retry") << 1 << "@100 ptt" << "WrongFirstByte 080D" << "R"
-                                        << load + " | 101: 08 0D | 104: 08 0D" << "104 transmit" << "103" << "";
+                                        << load + " | 101: 08 0D | 1104: 08 0D" << "1104 transmit" << "103" << "";
     QTest::newRow("Wide unanswered, Retry") << 1 << "@100 wide" << "Silence 46" << "R"
-                                            << load + " | 101: 46 | 302: 46" << "" << "301" << "";
+                                            << load + " | 101: 46 | 1302: 46" << "" << "301" << "";
     QTest::newRow("Narrow unanswered, Cancel") << 1 << "@100 narrow" << "Silence 47" << "C"
                                                << load + " | 101: 47" << "" << "301" << "cancelled";
     QTest::newRow("tuning data unanswered, Retry from 05")
         << 1 << "@100 tune 9" << "Silence 05" << "R"
-        << load + " | 131: 05 | 362: 05 | 363: 06 | 393: 0D 0D" << "393 disabled | 423 TunningForm3" << "331"
+        << load + " | 131: 05 | 1362: 05 | 1363: 06 | 1393: 0D 0D" << "1393 disabled | 1423 TunningForm3" << "331"
         << "";
     QTest::newRow("61 of the 62 tuning bytes: error at 200 ms")
         << 1 << "@100 tune 9" << "ShortReply 05" << "C" << load + " | 131: 05" << "" << "331" << "cancelled";
     QTest::newRow("item entry unanswered, Retry from 05")
         << 1 << "@100 tune 9" << "Silence 0D0D" << "R"
-        << load + " | 131: 05 | 132: 06 | 162: 0D 0D | 393: 05 | 394: 06 | 424: 0D 0D"
-        << "424 disabled | 454 TunningForm3" << "362" << "";
+        << load + " | 131: 05 | 132: 06 | 162: 0D 0D | 1393: 05 | 1394: 06 | 1424: 0D 0D"
+        << "1424 disabled | 1454 TunningForm3" << "362" << "";
     QTest::newRow("item entry unanswered, Cancel")
         << 1 << "@100 tune 9" << "Silence 0D0D" << "C" << load + " | 131: 05 | 132: 06 | 162: 0D 0D" << ""
         << "362" << "cancelled";
     QTest::newRow("the test channel answered twice: out of step at once, Retry")
-        << 1 << "" << "Doubled 1001" << "R" << "5: 10 01 | 8: 10 01 | 9: 06 | 10: 11 01" << "" << "7" << "";
+        << 1 << "" << "Doubled 1001" << "R" << "5: 10 01 | 1008: 10 01 | 1009: 06 | 1010: 11 01" << "" << "7" << "";
     QTest::newRow("closing signalling unanswered, Retry")
-        << 1 << "@100 silence 1101; @100 leave" << "" << "R" << load + " | 101: 11 01 | 302: 11 01 | 383: 45"
+        << 1 << "@100 silence 1101; @100 leave" << "" << "R" << load + " | 101: 11 01 | 1302: 11 01 | 1383: 45"
         << "" << "301" << "completed";
     QTest::newRow("closing signalling unanswered, Cancel: no 45")
         << 1 << "@100 silence 1101; @100 leave" << "" << "C" << load + " | 101: 11 01" << "" << "301"
@@ -212,11 +213,11 @@ void TestModeSessionTest::traces_data()
     // A switch-off the radio does not confirm.
     QTest::newRow("refused switch-off before Narrow: no error, transmit and wide kept")
         << 1 << "@100 ptt; @200 narrow; @300 wide" << "WrongFirstByte 080E" << ""
-        << load + " | 101: 08 0D | 201: 08 0E | 301: 08 0E | 302: 08 0E | 303: 46"
-        << "101 transmit | 201 transmit | 201 wide shown | 302 receive" << "" << "";
+        << load + " | 101: 08 0D | 201: 08 0E | 301: 08 0E | 311: 08 0E | 312: 46"
+        << "101 transmit | 201 transmit | 201 wide shown | 311 receive" << "" << "";
     QTest::newRow("refused switch-off while closing: the link error; Cancel tries once more")
         << 1 << "@100 ptt; @200 leave" << "WrongFirstByte 080E" << "C"
-        << load + " | 101: 08 0D | 201: 08 0E | 1203: 08 0E | 1204: 08 0E | 1204: 45" << "101 transmit | 1204 receive"
+        << load + " | 101: 08 0D | 201: 08 0E | 1203: 08 0E | 1213: 08 0E | 1213: 45" << "101 transmit | 1213 receive"
         << "203"
         << "cancelled";
 
@@ -230,7 +231,7 @@ void TestModeSessionTest::traces_data()
     QTest::newRow("Wide during the load's reply") << 1 << "@20 wide" << "delay 10 40" << ""
                                                   << "5: 10 01 | 46: 46" << "" << "" << "";
     QTest::newRow("a reply that never comes: time-out, Retry runs the new command")
-        << 1 << "@20 signal 3" << "Silence 1001" << "R" << "5: 10 01 | 206: 11 03" << "" << "205" << "";
+        << 1 << "@20 signal 3" << "Silence 1001" << "R" << "5: 10 01 | 1206: 11 03" << "" << "205" << "";
 }
 
 void TestModeSessionTest::traces()
@@ -344,32 +345,65 @@ void TestModeSessionTest::transmitterNeverLeftOn_data()
     const QString load = "5: 10 01 | 6: 06 | 7: 11 01";
     QTest::newRow("lost switch-off, a channel 100 ms later: Retry switches off first")
         << "@100 ptt; @200 ptt; @300 channel 2" << QStringList{"Silence 080E"} << "R"
-        << load + " | 101: 08 0D | 201: 08 0E | 1402: 08 0E | 1403: 08 0E | 1404: 10 02 | 1405: 06" << "401" << false;
+        << load + " | 101: 08 0D | 201: 08 0E | 1402: 08 0E | 1412: 08 0E | 1413: 10 02 | 1414: 06" << "401" << false;
     QTest::newRow("PTT off and a channel in the same tick: the switch-off still goes")
         << "@100 ptt; @200 ptt; @200 channel 2" << QStringList{} << ""
-        << load + " | 101: 08 0D | 250: 08 0E | 251: 08 0E | 252: 10 02 | 253: 06" << "" << false;
+        << load + " | 101: 08 0D | 250: 08 0E | 260: 08 0E | 261: 10 02 | 262: 06" << "" << false;
     QTest::newRow("a channel while the switch-off's refusal is outstanding: off again first")
         << "@100 ptt; @200 ptt; @205 channel 2" << QStringList{"WrongFirstByte 080E", "delay 080E 10"} << ""
-        << load + " | 101: 08 0D | 201: 08 0E | 212: 08 0E | 223: 08 0E | 234: 10 02 | 235: 06" << "" << false;
+        << load + " | 101: 08 0D | 201: 08 0E | 212: 08 0E | 232: 08 0E | 243: 10 02 | 244: 06" << "" << false;
     QTest::newRow("lost key-on answer, Cancel: one last switch-off, then 45")
         << "@100 ptt" << QStringList{"lost 080D"} << "C"
-        << load + " | 101: 08 0D | 1301: 08 0E | 1302: 08 0E | 1302: 45" << "301"
+        << load + " | 101: 08 0D | 1301: 08 0E | 1311: 08 0E | 1311: 45" << "301"
         << false;
     QTest::newRow("the last switch-off unanswered: 45, and the user is told")
         << "@100 ptt" << QStringList{"lost 080D", "Silence 080E"} << "C"
         << load + " | 101: 08 0D | 1301: 08 0E | 1501: 45" << "301 1501" << true;
     QTest::newRow("cancelled with the transmitter off: nothing more")
         << "@100 ptt; @200 ptt; @300 wide" << QStringList{"Silence 46"} << "C"
-        << load + " | 101: 08 0D | 201: 08 0E | 202: 08 0E | 301: 46" << "501" << false;
+        << load + " | 101: 08 0D | 201: 08 0E | 211: 08 0E | 301: 46" << "501" << false;
 
     // A 06 does not say which frame it answers: a late or doubled one never
     // confirms a switch-off the radio did not hear.
     QTest::newRow("key-on answered 442 ms late, Wide meanwhile, Retry: the late 06 is no switch-off's answer")
         << "@100 ptt; @150 wide; @5000 leave" << QStringList{"late 080D 442", "unheard 080E"} << "R221"
-        << load + " | 101: 08 0D | 1544: 08 0E | 2744: 08 0E | 2745: 08 0E | 2745: 45" << "301 1744" << false;
+        << load + " | 101: 08 0D | 1544: 08 0E | 2744: 08 0E | 2754: 08 0E | 2754: 45" << "301 1744" << false;
     QTest::newRow("key-on answered twice, PTT off before the copy: the copy confirms nothing")
         << "@100 ptt; @102 ptt" << QStringList{"copy 080D 3", "unheard 080E"} << ""
-        << load + " | 101: 08 0D | 103: 08 0E | 105: 08 0E" << "" << false;
+        << load + " | 101: 08 0D | 103: 08 0E | 114: 08 0E" << "" << false;
+    // On a paced line: the key-on's 06 comes 510 ms late; Retry at once,
+    // whose key-on the radio would answer twice; Exit meanwhile. The late 06
+    // is no answer of the retried key-on, nor the copy of a switch-off's.
+    QTest::newRow("key-on answered 510 ms late, Retry at once, Exit meanwhile: nothing goes before the line is quiet")
+        << "@286 ptt; @683 leave" << QStringList{"paced", "late 080D 510", "copy 080D 1 2", "unheard 080E", "unheard 080E"}
+        << "R126" << "5: 10 01 | 17.46: 06 | 20.752: 11 01 | 287: 08 0D | 1801: 08 0E | 3001: 08 0E | 3201: 45"
+        << "487 2001 3201" << true;
+    // The second 08 0E waits until the line has been quiet for 10 ms after
+    // the first 06: a byte meanwhile is no answer of it.
+    QTest::newRow("a stray 06 within 10 ms of the first switch-off's: the line is out of step")
+        << "@100 ptt; @200 ptt" << QStringList{"unheard 080E", "unheard 080E", "sends 06 202", "sends 06 206"} << ""
+        << load + " | 101: 08 0D | 201: 08 0E | 1208: 08 0E | 1408: 45" << "208 1408" << true;
+    // A byte that answers nothing came while the line was idle: the line may
+    // send bytes by itself, and the next switch-off waits for a quiet line.
+    QTest::newRow("a byte of the line's own 50 ms before PTT off: the switch-off waits for a quiet line")
+        << "@100 ptt; @300 ptt"
+        << QStringList{"sends 06 250", "sends 06 302", "sends 06 320", "unheard 080E", "unheard 080E"} << ""
+        << load + " | 101: 08 0D | 1321: 08 0E | 2521: 08 0E | 2721: 45" << "1521 2721" << true;
+    // The 06 of the first switch-off is followed by a copy: the link error.
+    // The last try's switch-off is confirmed by two 06 of its own; the one
+    // before the link error counts for nothing.
+    QTest::newRow("a link error breaks the row: the last try confirms with two 06 of its own")
+        << "@100 ptt; @200 ptt" << QStringList{"copy 080E 5"} << ""
+        << load + " | 101: 08 0D | 201: 08 0E | 1208: 08 0E | 1218: 08 0E | 1218: 45" << "208" << false;
+    // A line that chatters (06 every 50 ms) never goes quiet: after 5 s the
+    // wait is given up, and nothing counts as confirmed.
+    QTest::newRow("a chattering line after Cancel: the switch-off goes unwatched, and the user is told")
+        << "@100 ptt" << QStringList{"lost 080D", "unheard 080E", "unheard 080E", "sends 06 350 50 10000"} << "C"
+        << load + " | 101: 08 0D | 5301: 08 0E | 5301: 45" << "301 5301" << true;
+    QTest::newRow("a chattering line after Retry: the link error again")
+        << "@100 ptt; @200 ptt"
+        << QStringList{"unheard 080E", "unheard 080E", "unheard 080E", "sends 06 450 50 6000"} << "RC"
+        << load + " | 101: 08 0D | 201: 08 0E | 7000: 08 0E | 7200: 45" << "401 5401 7200" << true;
 }
 
 void TestModeSessionTest::transmitterNeverLeftOn()
@@ -440,7 +474,7 @@ void TestModeSessionTest::portThatWillNotOpen()
     t.link.answerDelayMs = 50;
     t.session.start();
     t.link.runUntil(10000);
-    QCOMPARE(t.prompts(), QStringLiteral("1 53"));
+    QCOMPARE(t.prompts(), QStringLiteral("1 52"));
     QVERIFY(t.link.written.isEmpty());
     QCOMPARE(*t.link.outcome, LinkOutcome::Cancelled);
     QVERIFY(t.p.TestLinkAborted);
@@ -453,7 +487,8 @@ void TestModeSessionTest::portThatWillNotOpen()
     late.link.runUntil(20);
     late.link.portAvailable = true;
     late.link.runUntil(10000);
-    QCOMPARE(late.written(), QStringLiteral("52: 10 01 | 53: 06 | 54: 11 01"));
+    // Retry waits for a quiet line first.
+    QCOMPARE(late.written(), QStringLiteral("1052: 10 01 | 1053: 06 | 1054: 11 01"));
     QVERIFY(!late.link.outcome);
 }
 

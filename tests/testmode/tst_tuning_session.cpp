@@ -171,15 +171,15 @@ void TuningSessionTest::chains_data()
     QTest::newRow("RF High Power: OK on Low' keeps Low'")
         << f1 << 1 << false << "page 2@0; ok@100" << "330D 07 06 330E" << "3 6 11 101" << "";
     QTest::newRow("OK while transmitting: off first")
-        << f1 << 1 << false << "ptt@0; ok@100" << "080D 080E 080E 120E" << "50 101 106 111" << "RG";
+        << f1 << 1 << false << "ptt@0; ok@100" << "080D 080E 080E 120E" << "50 101 111 116" << "RG";
     QTest::newRow("RF Low Power: Cancel sets every point back, 13 frames")
         << f1 << 2 << false << "cancel@0"
         << "140D 142002 600D 60208A 630D 632089 610D 612088 640D 642087 620D 622086 620E"
         << "1 4 9 15 21 27 34 41 49 57 65 73 81" << "";
-    QTest::newRow("Cancel while transmitting: off first, 7 ms")
+    QTest::newRow("Cancel while transmitting: off first, confirmed 10 ms later, then 7 ms")
         << f1 << 1 << false << "ptt@0; cancel@100"
         << "080D 080E 080E 120D 122001 300D 302085 330D 332084 310D 312083 340D 342082 320D 322081 320E"
-        << "50 101 108 115 118" << "RG";
+        << "50 101 111 118 121" << "RG";
     QTest::newRow("Squelch(Open): Cancel ends with a release")
         << f3 << 10 << false << "cancel@0" << "0C0D 0C200A 720D 7220A7 730D 7320A6 740D 7420A5 740F"
         << "1 4 9 15 21 27 34 41 49" << "";
@@ -187,7 +187,7 @@ void TuningSessionTest::chains_data()
         << f3 << 9 << false << "cancel@0" << "0D0D 0D2009 750D 7520A3 760D 7620A2 770D 7720A1 770E" << "" << "";
     QTest::newRow("page select while transmitting")
         << f1 << 1 << false << "ptt@0; page 3@100; ok@200" << "080D 080E 080E 310D 07 06 310E"
-        << "50 103 110 117 120 125 201"
+        << "50 103 113 120 123 128 201"
         << "RG";
     QTest::newRow("six pages: a Test change moves the points, only the Test value is sent")
         << f1 << 1 << false << "slide 15@0; page 1@50; ok@150" << "122015 300D 07 06 300E" << "1 53 56 61 151" << "";
@@ -200,9 +200,9 @@ void TuningSessionTest::chains_data()
     QTest::newRow("single value, MSK narrow: OK after a change")
         << f4 << 11 << true << "slide 44@0; ok@50" << "1B2044 1B0E" << "1 51" << "";
     QTest::newRow("single value, DTMF wide: OK while transmitting")
-        << f4 << 7 << false << "ptt@0; ok@100" << "080D 080E 080E 1D0E" << "50 101 106 111" << "RG";
+        << f4 << 7 << false << "ptt@0; ok@100" << "080D 080E 080E 1D0E" << "50 101 111 116" << "RG";
     QTest::newRow("single value, Cancel while transmitting")
-        << f4 << 5 << true << "ptt@0; cancel@100" << "080D 080E 080E 190D 192093" << "50 101 108 115 118" << "RG";
+        << f4 << 5 << true << "ptt@0; cancel@100" << "080D 080E 080E 190D 192093" << "50 101 111 118 121" << "RG";
     QTest::newRow("RSSI: OK without measuring sends the value at open")
         << f2 << 15 << false << "ok@0" << "2220B2 220E" << "1 101" << "";
     QTest::newRow("battery level: Cancel after measuring sends the value at open")
@@ -261,7 +261,7 @@ void TuningSessionTest::linkErrors_data()
     QTest::addColumn<int>("frame");     // the dialog's frame struck, from 0
     QTest::addColumn<double>("delay");  // from that frame to the error
     QTest::addColumn<bool>("retry");
-    QTest::addColumn<double>("resend");  // from the answer to the next frame (Retry)
+    QTest::addColumn<double>("resend");  // from the answer to the next frame (Retry): a quiet second, then the pacing
     QTest::addColumn<QString>("frames");
 
     const int f1 = int(TuningDialog::TunningForm1), f2 = int(TuningDialog::TunningForm2),
@@ -271,21 +271,21 @@ void TuningSessionTest::linkErrors_data()
     QTest::newRow("set value refused: error at once")
         << f3 << 4 << "slide 50@0" << int(RadioFault::WrongFirstByte) << 0 << 2.0 << false << 0.0 << "172050";
     QTest::newRow("Retry in step 8 of Cancel starts again at the Test point, 5 ms")
-        << f1 << 2 << "cancel@0" << int(RadioFault::Silence) << 7 << 100.0 << true << 5.0
+        << f1 << 2 << "cancel@0" << int(RadioFault::Silence) << 7 << 100.0 << true << 1005.0
         << "140D 142002 600D 60208A 630D 632089 610D 612088 "
            "140D 142002 600D 60208A 630D 632089 610D 612088 640D 642087 620D 622086 620E";
     QTest::newRow("four pages: Retry after 50 ms")
-        << f3 << 5 << "ok@0" << int(RadioFault::Silence) << 0 << 100.0 << true << 50.0 << "190E 190E";
+        << f3 << 5 << "ok@0" << int(RadioFault::Silence) << 0 << 100.0 << true << 1050.0 << "190E 190E";
     QTest::newRow("single value: noise refused at once, Retry after 50 ms")
-        << f4 << 7 << "slide 21@0" << int(RadioFault::Garbage) << 0 << 2.0 << true << 50.0 << "1D2021 1D2021";
+        << f4 << 7 << "slide 21@0" << int(RadioFault::Garbage) << 0 << 2.0 << true << 1050.0 << "1D2021 1D2021";
     QTest::newRow("link error Cancel while closing sends nothing more")
         << f1 << 1 << "cancel@0" << int(RadioFault::Silence) << 2 << 100.0 << false << 0.0 << "120D 122001 300D";
     QTest::newRow("measuring: wrong acknowledgement, at once; Retry requests again")
-        << f2 << 14 << "start@0" << int(RadioFault::WrongFirstByte) << 1 << 2.0 << true << 50.0 << "230A 06 230A 06";
+        << f2 << 14 << "start@0" << int(RadioFault::WrongFirstByte) << 1 << 2.0 << true << 1050.0 << "230A 06 230A 06";
     QTest::newRow("status answer with a byte too many: out of step at once")
         << f1 << 1 << "page 1@0" << int(RadioFault::StrayAfter) << 1 << 2.0 << false << 0.0 << "300D 07";
     QTest::newRow("value change answered twice: out of step at once, Retry")
-        << f3 << 4 << "slide 50@0" << int(RadioFault::Doubled) << 0 << 2.0 << true << 50.0 << "172050 172050";
+        << f3 << 4 << "slide 50@0" << int(RadioFault::Doubled) << 0 << 2.0 << true << 1050.0 << "172050 172050";
     QTest::newRow("measuring: no value in 200 ms")
         << f2 << 12 << "start@0" << int(RadioFault::Silence) << 0 << 200.0 << false << 0.0 << "1C0A";
     QTest::newRow("measured-value closing: keep refused")
@@ -311,7 +311,7 @@ void TuningSessionTest::linkErrors()
         t.link->answers << PromptAnswer::Retry;
     // Measuring runs on after a Retry: it is stopped once the error is past.
     const bool measuring = TuningDialog(dialog) == TuningDialog::TunningForm2;
-    t.run(script + (retry && measuring ? QStringLiteral("; start@400") : QString()));
+    t.run(script + (retry && measuring ? QStringLiteral("; start@1400") : QString()));
     QVERIFY(!t.link->prompts.isEmpty());
     QCOMPARE(t.link->prompts[0].kind, LinkPrompt::LinkError);
     QCOMPARE(t.link->prompts[0].atMs, t.frameAt(frame) + delay);
@@ -351,9 +351,11 @@ void TuningSessionTest::transmitterNeverLeftOn_data()
         << f1 << 1 << "ptt@0; ptt@100; page 2@120; ok@300" << QStringList{} << ""
         << "080D 080E 080E 330D 07 06 330E"
         << false;
+    // The close box while Retry waits for the quiet line: its chain goes in
+    // place of the value.
     QTest::newRow("PTT off replaced by a refused value, Retry, then the close box")
         << f1 << 1 << "ptt@0; ptt@100; slide 20@120; cancel@400" << QStringList{"WrongFirstByte 1220"} << "R"
-        << "080D 080E 080E 122020 122020 120D 122001 300D 302085 330D 332084 310D 312083 340D 342082 320D 322081 "
+        << "080D 080E 080E 122020 120D 122001 300D 302085 330D 332084 310D 312083 340D 342082 320D 322081 "
            "320E"
         << false;
     QTest::newRow("a refused Test value drops no switch-off")
@@ -373,6 +375,21 @@ void TuningSessionTest::transmitterNeverLeftOn_data()
     QTest::newRow("key-on answered 440 ms late, Cancel before it comes: the user is told")
         << f1 << 1 << "ptt@0" << QStringList{"WrongFirstByte 080D", "late 080D 440 2", "unheard 080E"} << "RC243"
         << "080D 080D 080E" << true;
+    // The second 08 0E waits until the line has been quiet for 10 ms after
+    // the first 06: a byte meanwhile is no answer of it.
+    QTest::newRow("a stray 06 within 10 ms of the first switch-off's: the line is out of step")
+        << f1 << 1 << "ptt@0; ptt@100" << QStringList{"unheard 080E", "unheard 080E", "sends 06 152", "sends 06 156"}
+        << "C" << "080D 080E 080E" << true;
+    // A line that chatters (06 every 50 ms) never goes quiet: after 5 s the
+    // wait is given up, and nothing counts as confirmed.
+    QTest::newRow("a chattering line after Cancel: the switch-off goes unwatched, and the user is told")
+        << f1 << 1 << "ptt@0; slide 20@100"
+        << QStringList{"WrongFirstByte 1220", "unheard 080E", "unheard 080E", "sends 06 150 50 10000"} << "C"
+        << "080D 122020 080E" << true;
+    QTest::newRow("a chattering line after Retry: the link error again")
+        << f4 << 7 << "ptt@0; ptt@100"
+        << QStringList{"unheard 080E", "unheard 080E", "unheard 080E", "sends 06 400 50 6000"} << "RC"
+        << "080D 080E 080E" << true;
 }
 
 void TuningSessionTest::transmitterNeverLeftOn()
@@ -387,7 +404,7 @@ void TuningSessionTest::transmitterNeverLeftOn()
     Tune t(TuningDialog(dialog), item);
     vqtest::applyLineFaults(faults, t.radio, *t.link);
     vqtest::answerLinkErrors(answers, *t.link);
-    t.run(script);
+    t.run(script, 10000);
     QCOMPARE(t.frames(), frames);
     const bool told = !t.link->prompts.isEmpty() && t.link->prompts.last().kind == LinkPrompt::TransmitterMayBeOn;
     QCOMPARE(told, warned);

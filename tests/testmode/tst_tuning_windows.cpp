@@ -154,6 +154,7 @@ private Q_SLOTS:
     void nothingStartsWhileClosing();
     void measuredValuesShowAndOkKeepsTheLast();
     void portThatCannotBeOpened();
+    void quietWaitTakesInput();
 };
 
 void TuningWindowsTest::layoutAndCaptions_data()
@@ -394,7 +395,8 @@ void TuningWindowsTest::closingWays()
     if (ptt) {
         QTest::mouseClick(w.pages()->CmdPTT, Qt::LeftButton);
         QTRY_VERIFY(w.radio.withRadio([](FakeRadio &r) { return r.testMode.transmitting; }));
-        QCOMPARE(w.pages()->PicPtt->pixmap().toImage().pixelColor(8, 8), QColor(Qt::red));
+        // The radio keys before it answers: the dialog shows red once the answer is in.
+        QTRY_COMPARE(w.pages()->PicPtt->pixmap().toImage().pixelColor(8, 8), QColor(Qt::red));
     }
     if (how == QLatin1String("close box"))
         w.form->close();
@@ -462,6 +464,33 @@ void TuningWindowsTest::portThatCannotBeOpened()
     QCOMPARE(answers.seen.value(0).text, QStringLiteral("please check all connections and communication port settings."));
     w.closeAndWait();
     QVERIFY(!w.p.TestLinkAborted);
+}
+
+void TuningWindowsTest::quietWaitTakesInput()
+{
+    // A value the radio refuses, Retry: while the dialog waits for a quiet
+    // line it shows a busy cursor and takes Escape; once the line is quiet
+    // the Cancel chain goes in place of the value.
+    TuningWindow w(9, true);
+    w.radio.withRadio([](FakeRadio &r) {
+        r.faults << vqtest::RadioFault::onFrame(vqtest::RadioFault::WrongFirstByte, QByteArray::fromHex("0D20"));
+    });
+    vqtest::DialogAnswerer answers;
+    answers.message(QMessageBox::Retry);
+    QTest::mouseClick(w.page(0)->updValue->upButton(), Qt::LeftButton);
+    QVERIFY(answers.waitDone());
+    QTRY_VERIFY(w.form->session().isAwaitingQuietLine());
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    w.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.form));
+    QTest::keyClick(w.form, Qt::Key_Escape);
+    QVERIFY2(w.form->session().isAwaitingQuietLine(), "Escape came after the wait: too late to tell");
+    QVERIFY(w.form->session().isClosing());
+    w.closeAndWait();
+    QCOMPARE(w.frames(), (QStringList{"0D20A1", "0D0D", "0D20A0"}));
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QCOMPARE(answers.seen.size(), 1);
 }
 
 QTEST_MAIN(TuningWindowsTest)
