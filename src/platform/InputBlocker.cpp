@@ -1,9 +1,36 @@
 #include "platform/InputBlocker.h"
 
+#include <utility>
+
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWindow>
 
 namespace vq {
+
+namespace {
+
+constexpr int kModalRecheckMs = 20;
+
+// Closes window once no modal window of another stands in its way (a window
+// blocked by one refuses the request without a trace): after the event in
+// hand has returned, and again until then.
+void closeWhenFree(const QPointer<QWindow> &window, int afterMs)
+{
+    QTimer::singleShot(afterMs, window, [window] {
+        if (!window)
+            return;
+        if (QWindow *modal = QGuiApplication::modalWindow(); modal && modal != window) {
+            closeWhenFree(window, kModalRecheckMs);
+            return;
+        }
+        window->close();
+    });
+}
+
+}  // namespace
 
 InputBlocker::InputBlocker(QObject *parent) : QObject(parent) {}
 
@@ -17,10 +44,14 @@ void InputBlocker::setActive(bool active)
     if (active == active_ || !QCoreApplication::instance())
         return;
     active_ = active;
-    if (active)
+    if (active) {
         QCoreApplication::instance()->installEventFilter(this);
-    else
-        QCoreApplication::instance()->removeEventFilter(this);
+        return;
+    }
+    QCoreApplication::instance()->removeEventFilter(this);
+    // The close requests held meanwhile go now, each to its window.
+    for (const QPointer<QWindow> &window : std::exchange(heldCloses_, {}))
+        closeWhenFree(window, 0);
 }
 
 bool InputBlocker::eventFilter(QObject *watched, QEvent *event)
@@ -39,7 +70,11 @@ bool InputBlocker::eventFilter(QObject *watched, QEvent *event)
     case QEvent::TouchEnd:
         return true;
     case QEvent::Close:
-        return event->spontaneous();
+        if (!event->spontaneous())
+            return false;
+        if (auto *window = qobject_cast<QWindow *>(watched); window && !heldCloses_.contains(window))
+            heldCloses_.append(window);
+        return true;
     default:
         return QObject::eventFilter(watched, event);
     }

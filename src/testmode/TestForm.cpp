@@ -388,8 +388,10 @@ void TestForm::confirmAndPrint()
     if (!printPending_ || !printWaitElapsed_ || session_.isBusy())
         return;
     printPending_ = false;
+    // A close request made during the wait goes first; nothing is asked.
+    const bool closeRequested = printWait_.holdsCloseRequest();
     printWait_.setActive(false);
-    if (closing_)
+    if (closing_ || closeRequested)
         return;
     const auto answer = ShowMessage(this, program_.pick("打印输出所有调谐数据。", "All tuning data print out."),
                                     program_.pick("确认", "Confirmation"), MsgIcon::Question,

@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <QAccessible>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -178,6 +179,9 @@ private Q_SLOTS:
     void pttSwitchesOffWhileTransmitShows();
     void closeRequestsWhileDisabled_data();
     void closeRequestsWhileDisabled();
+    void quietWaitTakesInput();
+    void closeDuringThePrintoutsWait_data();
+    void closeDuringThePrintoutsWait();
 };
 
 void TestFormTest::captionsAndLists_data()
@@ -929,6 +933,85 @@ void TestFormTest::closeRequestsWhileDisabled()
         QVERIFY(b.form->isVisible());
     }
     QVERIFY(!b.radioState().active);
+}
+
+void TestFormTest::quietWaitTakesInput()
+{
+    // PTT on, then off, whose 08 0E the radio ignores; another channel
+    // 100 ms later, the link error, Retry. While Retry waits for a quiet
+    // line the window shows a busy cursor and takes the user's Close: once
+    // the line is quiet the transmitter goes off and the radio leaves test
+    // mode; the channel chosen before never goes.
+    using vqtest::RadioFault;
+    Bench b;
+    b.p.TestFrequencyTable[0][0] = QStringLiteral("150.00000");
+    b.p.TestFrequencyTable[0][1] = QStringLiteral("151.00000");
+    b.form->setEnabled(false);
+    TestForm *w = b.open();
+    QVERIFY(b.heard(3));
+    QVERIFY(b.idle());
+    QTest::mouseClick(w->CmdPTT, Qt::LeftButton);
+    QTRY_VERIFY(b.radioState().transmitting);
+    QVERIFY(b.idle());
+    b.radio.withRadio([](FakeRadio &r) { r.faults << RadioFault::onFrame(RadioFault::Silence, hex("080E")); });
+    DialogAnswerer answers;
+    answers.message(QMessageBox::Retry);
+    QTest::mouseClick(w->CmdPTT, Qt::LeftButton);
+    QTest::qWait(100);
+    w->ComChannel->setFocus();
+    QTest::keyClick(w->ComChannel, Qt::Key_Down);
+    QVERIFY(answers.waitDone());
+    QTRY_VERIFY(w->session().isAwaitingQuietLine());
+    QVERIFY(QGuiApplication::overrideCursor());
+    QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    QPointer<TestForm> alive(w);
+    QTest::mouseClick(w->CmdClose, Qt::LeftButton);
+    QVERIFY2(w->session().isAwaitingQuietLine(), "the click came after the wait: too late to tell");
+    QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
+    QCOMPARE(b.frames().mid(3),
+             (QList<QByteArray>{hex("080D"), hex("080E"), hex("080E"), hex("080E"), hex("1101"), hex("45")}));
+    QVERIFY(!b.radioState().transmitting);
+    QVERIFY(!b.radioState().active);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QCOMPARE(answers.seen.size(), 1);
+}
+
+void TestFormTest::closeDuringThePrintoutsWait_data()
+{
+    QTest::addColumn<bool>("accessibility");
+    QTest::newRow("Close clicked by the program") << false;
+    QTest::newRow("Close pressed through accessibility") << true;
+}
+
+void TestFormTest::closeDuringThePrintoutsWait()
+{
+    // The printout's wait takes no input, yet a Close that reaches the
+    // window meanwhile (close() arrives as the close box's request does) is
+    // carried out when the wait ends: the radio leaves test mode, nothing is
+    // asked.
+    QFETCH(bool, accessibility);
+    Bench b;
+    QTemporaryDir dir;
+    TestForm *w = b.openPrintingTo(dir.filePath(QStringLiteral("tuning.pdf")));
+    QVERIFY(w);
+    QVERIFY(b.heard(3));
+    QVERIFY(b.idle());
+    DialogAnswerer anything;
+    anything.reject();  // were anything asked
+    QPointer<TestForm> alive(w);
+    QTest::mouseClick(w->CmdPrint, Qt::LeftButton);
+    if (accessibility) {
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(w->CmdClose);
+        QVERIFY(button && button->actionInterface());
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    } else {
+        w->CmdClose->click();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
+    QVERIFY(anything.seen.isEmpty());
+    QCOMPARE(b.frames().mid(3), (QList<QByteArray>{hex("080E"), hex("1101"), hex("45")}));
+    QVERIFY(!b.radioState().active);
+    QVERIFY(b.form->isEnabled());
 }
 
 QTEST_MAIN(TestFormTest)
