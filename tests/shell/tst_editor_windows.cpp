@@ -1,5 +1,6 @@
 // The editor windows and the Window menu, the arrangements, the navigation
-// tree, the model dialog and the scrollable panel, offscreen.
+// tree, the model dialog and the scrollable panel, offscreen; the keys of the
+// editor windows once more on X11 (closeKeys).
 
 #include <QtTest>
 
@@ -13,7 +14,9 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "channels/ChannelEditForm.h"
 #include "channels/ChannelForm.h"
+#include "channels/ChannelRecord.h"
 #include "platform/HelpViewer.h"
 #include "platform/ScrollablePanel.h"
 #include "platform/Twips.h"
@@ -25,6 +28,7 @@
 #include "shell/WindowArrangement.h"
 #include "support/AppSession.h"
 #include "support/DialogAnswerer.h"
+#include "support/RealClick.h"
 
 using namespace vq;
 using vqtest::DialogAnswerer;
@@ -100,6 +104,8 @@ private Q_SLOTS:
     void helpFromAModalDialog();
     void scrollablePanel();
     void accessKeysOfTheFocusedWindow();
+    void closeKeys_data();
+    void closeKeys();
 };
 
 void EditorWindowsTest::openTwiceMarksOnce()
@@ -597,6 +603,73 @@ void EditorWindowsTest::accessKeysOfTheFocusedWindow()
     list->ChannelGrid->setFocus();
     QTest::keyClick(list->ChannelGrid, Qt::Key_C, Qt::AltModifier);
     QVERIFY(!s.form->editorSubWindow(0)->isVisible());  // now the list's own Close
+}
+
+void EditorWindowsTest::closeKeys_data()
+{
+    QTest::addColumn<int>("slot");     // the active window
+    QTest::addColumn<int>("key");      // pressed with Ctrl
+    QTest::addColumn<bool>("unloads");  // the window is destroyed, not only hidden
+    QTest::newRow("Ctrl+F4, an editor") << 1 << int(Qt::Key_F4) << true;
+    QTest::newRow("Ctrl+F4, the channel list") << int(SlotChannelList) << int(Qt::Key_F4) << false;
+    QTest::newRow("Ctrl+F4, the channel editor with a frequency typed")
+        << int(SlotChannelEdit) << int(Qt::Key_F4) << true;
+    QTest::newRow("Ctrl+W, an editor") << 1 << int(Qt::Key_W) << false;
+    QTest::newRow("Ctrl+W, the channel list") << int(SlotChannelList) << int(Qt::Key_W) << false;
+}
+
+void EditorWindowsTest::closeKeys()
+{
+    // Ctrl+F4 closes the active window through its own close (the channel
+    // list only hides; the channel editor keeps what was typed last), on
+    // every platform; Ctrl+W stays Program > Write and closes nothing.
+    QFETCH(int, slot);
+    QFETCH(int, key);
+    QFETCH(bool, unloads);
+    Session s;
+    int writes = 0;
+    s.form->onProgramWrite = [&writes] { ++writes; };
+    s.form->updateCommandAvailability();
+    s.form->show();
+    s.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s.form.get()));
+    if (slot == SlotChannelEdit) {
+        QTest::mouseClick(s.form->channelForm()->cmdChannelEdit, Qt::LeftButton);
+        auto *editor = qobject_cast<ChannelEditForm *>(s.form->editorWindow(slot));
+        QVERIFY(editor);
+        QTest::mouseClick(editor->txtRxFreq, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), editor->txtRxFreq);
+        QTest::keyClicks(editor->txtRxFreq, QStringLiteral("145.125"));
+        QCOMPARE(s.program.image.bytes(ChannelAddress(1), 4).toHex(), QByteArray("ffffffff"));  // not yet stored
+    } else {
+        s.form->ShowEditorWindow(slot);
+    }
+    const QPointer<QMdiSubWindow> sub = s.form->editorSubWindow(slot);
+    QVERIFY(sub);
+    QTRY_COMPARE(s.form->mdiArea()->activeSubWindow(), sub.data());
+
+    QVERIFY(vqtest::realKeyClick(s.form.get(), Qt::Key(key), Qt::ControlModifier));
+    if (key == Qt::Key_F4) {
+        if (unloads) {
+            QTRY_VERIFY(!sub);
+        } else {
+            QTRY_VERIFY(!sub->isVisible());
+            QCOMPARE(s.form->editorSubWindow(slot), sub.data());
+        }
+        QVERIFY(!s.program.SlotOpen[size_t(slot)]);
+        QVERIFY(!s.slot(slot)->isVisible());
+        QCOMPARE(writes, 0);
+    } else {
+        QTRY_COMPARE(writes, 1);
+        QVERIFY(sub && sub->isVisible());
+        QVERIFY(s.program.SlotOpen[size_t(slot)]);
+        QVERIFY(s.slot(slot)->isVisible());
+    }
+    if (slot == SlotChannelEdit)
+        QCOMPARE(s.program.image.bytes(ChannelAddress(1), 4).toHex(), QByteArray("00255114"));
+    // The channel list behind the closed editor stays open.
+    if (slot != SlotChannelList)
+        QVERIFY(s.form->editorSubWindow(SlotChannelList)->isVisible());
 }
 
 QTEST_MAIN(EditorWindowsTest)
