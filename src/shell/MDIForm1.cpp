@@ -829,11 +829,11 @@ EditorWindow *MDIForm1::loadEditor(int windowIndex)
     sub->setWindowIcon(ProgramIcon());
     sub->setAttribute(Qt::WA_DeleteOnClose);
     subWindows_[static_cast<size_t>(windowIndex)] = sub;
-    yieldCloseShortcut(sub);
     connect(sub, &QObject::destroyed, this, [this, windowIndex] { onEditorUnloaded(windowIndex); });
     if (window->fixedBorder())
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setCloseKeys(sub);
     const QSize design = window->designSizeTwips();
     if (!design.isEmpty()) {
         sub->resize(twipsSize(design.width(), design.height()));
@@ -845,22 +845,30 @@ EditorWindow *MDIForm1::loadEditor(int windowIndex)
     return window;
 }
 
-void MDIForm1::yieldCloseShortcut(QMdiSubWindow *sub)
+void MDIForm1::setCloseKeys(QMdiSubWindow *sub)
 {
-    // A child window's system menu brings its own Close keys (Ctrl+W besides
-    // Ctrl+F4 on this platform); a key that a menu command of the main window
-    // has (Program > Write) stays the command's.
+    // A child window closes with Ctrl+F4 on every platform: the Close item
+    // of its system menu (the item the platform gives its Close keys) runs
+    // the window's own close, which its fields may refuse. The platform's
+    // other Close keys stay, except a key that a menu command of the main
+    // window has (Ctrl+W, Program > Write), which stays the command's.
+    QMenu *system = sub->systemMenu();
+    if (!system)
+        return;
     QList<QKeySequence> taken;
     for (QAction *top : menuBar()->actions())
         if (QMenu *menu = top->menu())
             for (QAction *a : menu->actions())
                 taken += a->shortcuts();
-    if (QMenu *system = sub->systemMenu())
-        for (QAction *a : system->actions()) {
-            QList<QKeySequence> keys = a->shortcuts();
-            keys.removeIf([&taken](const QKeySequence &k) { return taken.contains(k); });
-            a->setShortcuts(keys);
-        }
+    const QKeySequence closeKey(Qt::CTRL | Qt::Key_F4);
+    const QList<QKeySequence> platformClose = QKeySequence::keyBindings(QKeySequence::Close);
+    for (QAction *a : system->actions()) {
+        QList<QKeySequence> keys = a->shortcuts();
+        if (!platformClose.isEmpty() && keys == platformClose && !keys.contains(closeKey))
+            keys.prepend(closeKey);
+        keys.removeIf([&taken](const QKeySequence &k) { return taken.contains(k); });
+        a->setShortcuts(keys);
+    }
 }
 
 void MDIForm1::unloadEditor(int windowIndex)

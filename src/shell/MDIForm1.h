@@ -152,9 +152,9 @@ private:
     bool MDIForm_QueryUnload();
     void MDIForm_Unload();
     void onEditorUnloaded(int windowIndex);
-    // Takes the main window's command keys out of a child window's own
-    // system menu.
-    void yieldCloseShortcut(QMdiSubWindow *sub);
+    // The close keys of a child window: Ctrl+F4 on every platform, none that
+    // a command of the main window has.
+    void setCloseKeys(QMdiSubWindow *sub);
     void MnuWindowSub_Click(int slot);
     void MnuWindowCloseAll_Click();
     void arrangeWindows(const std::function<void()> &arrange);
