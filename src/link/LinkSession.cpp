@@ -60,6 +60,14 @@ bool LinkSession::transmit(const QByteArray &frame, int replyLength, Frame role)
     return true;
 }
 
+bool LinkSession::sendUnanswered(const QByteArray &frame)
+{
+    if (!host_->openPort())
+        return false;
+    program_.LinkSendBuffer = frame;
+    return transmit(frame, 0, Frame::OutsideTry);
+}
+
 void LinkSession::endTry()
 {
     watching_ = false;

@@ -176,6 +176,9 @@ protected:
     // nothing written, when the line was found out of step: the session's
     // link error follows (lineOutOfStep()).
     bool transmit(const QByteArray &frame, int replyLength, Frame role = Frame::InTry);
+    // Sends a frame whose answer is not awaited (LinkSendBuffer), opening the
+    // port if need be; false when it cannot be opened.
+    bool sendUnanswered(const QByteArray &frame);
     // The try has ended (accepted to its end, refused, timed out): bytes that
     // come from now on until the next try answer nothing the session waits
     // for, and are thrown away silently when it begins.

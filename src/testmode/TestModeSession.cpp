@@ -474,11 +474,8 @@ void TestModeSession::sendLastSwitchOff()
 void TestModeSession::giveUpLastSwitchOff()
 {
     // The switch-off goes all the same; no answer can confirm it.
-    if (host_->openPort()) {
-        program_.LinkSendBuffer = TransmitterFrame(false);
-        transmit(program_.LinkSendBuffer, 0, Frame::OutsideTry);
-        NoteTransmitterFrameSent(program_, program_.LinkSendBuffer);
-    }
+    if (sendUnanswered(TransmitterFrame(false)))
+        NoteTransmitterFrameSent(program_, TransmitterFrame(false));
     afterLastSwitchOff();
 }
 
