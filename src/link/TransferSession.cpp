@@ -145,11 +145,7 @@ bool TransferSession::sendFrame()
         break;
     case 4:
         if (reading()) {
-            out = QByteArray();
-            out.append(frame::ReadBlockCommand);
-            out.append(char(LinkAddressHigh));
-            out.append(char(LinkAddressLow));
-            out.append(char(0x40));
+            out = ReadBlockRequest();
             replyLength = kReadBlockReplyLength;
         } else if (!BuildWriteBlock()) {
             return false;
@@ -164,6 +160,16 @@ bool TransferSession::sendFrame()
     }
     // The handshake opens the try; whatever came before it goes silently.
     return transmit(out, replyLength, p.LinkStep == 1 ? Frame::OpensTry : Frame::InTry);
+}
+
+QByteArray TransferSession::ReadBlockRequest() const
+{
+    QByteArray out;
+    out.append(frame::ReadBlockCommand);
+    out.append(char(LinkAddressHigh));
+    out.append(char(LinkAddressLow));
+    out.append(char(kReadBlockLength));
+    return out;
 }
 
 bool TransferSession::BuildWriteBlock()
@@ -237,13 +243,17 @@ void TransferSession::stepProgress()
 
 bool TransferSession::StoreReadBlock(const QByteArray &reply)
 {
-    // A block is taken only whole and only with its mark; it goes into the
-    // staged copy, never straight into the document.
-    if (reply.size() != kReadBlockReplyLength || byteAt(reply, 0) != kBlockReplyMark)
+    // A block is taken only whole and only when it echoes its request: the
+    // mark, the address asked for and the length. An answer that came shifted
+    // behind a stray byte, or that belongs to another request, is refused. The
+    // block goes into the staged copy, never straight into the document.
+    QByteArray echo = ReadBlockRequest();
+    echo[0] = char(kBlockReplyMark);
+    if (reply.size() != kReadBlockReplyLength || !reply.startsWith(echo))
         return false;
     const int k = program_.LinkCounter;
     if (k >= 1 && k <= 16)
-        staged_.setBytes(0x40 * (k - 1), reply.mid(4, 64));
+        staged_.setBytes(kReadBlockLength * (k - 1), reply.mid(echo.size(), kReadBlockLength));
     return true;
 }
 

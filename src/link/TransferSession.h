@@ -3,7 +3,7 @@
 // document, or writes the editable part of the document into the radio.
 //
 //   read:  "PROGRAM" -> 06, 02 -> 8 identity bytes, 06 -> 06,
-//          17 x (52 AH AL 40 -> 57 .. 64 data bytes, 06 -> 06), 45
+//          17 x (52 AH AL 40 -> 57 AH AL 40 and 64 data bytes, 06 -> 06), 45
 //   write: "PROGRAM" -> 06, 02 -> 8 identity bytes, 06 -> 06, model check,
 //          49 x (57 AH AL LEN data -> 06), 45
 //
@@ -21,7 +21,8 @@ namespace vq {
 enum class TransferDirection { Read = 0, Write = 1 };
 
 constexpr int kReadBlockCount = 17;      // the 17th repeats 0x3C0 and is not stored
-constexpr int kReadBlockReplyLength = 68;
+constexpr int kReadBlockLength = 0x40;     // data bytes a block request asks for
+constexpr int kReadBlockReplyLength = 4 + kReadBlockLength;  // 57 AH AL 40 and the data
 constexpr int kWritePacketCount = 49;
 constexpr int kReadTimeoutMs = 500;
 constexpr int kWriteTimeoutMs = 200;
@@ -86,6 +87,8 @@ private:
     void errorAtOnce();
     void stepProgress();
     void AdvanceBlockAddress();
+    // 52 AH AL 40: the request of the block at the link address.
+    QByteArray ReadBlockRequest() const;
     bool BuildWriteBlock();
     bool StoreReadBlock(const QByteArray &reply);
     void checkModel();

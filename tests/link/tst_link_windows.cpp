@@ -38,6 +38,8 @@ using vqtest::DialogAnswerer;
 using vqtest::FakeRadioPty;
 using vqtest::RadioFault;
 
+Q_DECLARE_METATYPE(vqtest::RadioFault)
+
 namespace {
 
 QByteArray hex(const char *text) { return QByteArray::fromHex(text); }
@@ -102,6 +104,7 @@ class LinkWindowsTest : public QObject {
 private Q_SLOTS:
     void init() { unmapPorts(); }
     void readReplacesTheDocument();
+    void strayByteBeforeABlockIsCaught_data();
     void strayByteBeforeABlockIsCaught();
     void writeReachesTheRadioRangeByRange_data();
     void writeReachesTheRadioRangeByRange();
@@ -162,18 +165,29 @@ void LinkWindowsTest::readReplacesTheDocument()
     QVERIFY(w.form.MnuProgramRead->isEnabled());
 }
 
+void LinkWindowsTest::strayByteBeforeABlockIsCaught_data()
+{
+    QTest::addColumn<RadioFault>("fault");
+    // The radio sends a 57 one byte time after the 06 that comes before
+    // block 1: it answers no frame.
+    QTest::newRow("a 57 after the 06 before block 1") << RadioFault::strayAfter(3, 0x57);
+    // A 57 comes after the request has left and the block's last byte is
+    // lost: an answer of the right length with its mark, one byte off.
+    QTest::newRow("block 1 behind a 57, one byte short") << RadioFault::shifted(RadioFault::readBlockFrame(1), 0x57);
+    QTest::newRow("block 9 behind a 57, one byte short") << RadioFault::shifted(RadioFault::readBlockFrame(9), 0x57);
+}
+
 void LinkWindowsTest::strayByteBeforeABlockIsCaught()
 {
-    // On a line at the real rate the radio sends a 57 one byte time after
-    // the 06 that comes before block 1: it answers no frame. The read ends
-    // in the link error, not with block 1 shifted by one byte; Retry reads
-    // it all again.
+    // On a line at the real rate. The read ends in the link error, never
+    // with a block shifted by one byte; Retry reads it all again.
+    QFETCH(RadioFault, fault);
     FakeRadioPty radio(true);
     QVERIFY(radio.isOpen());
     const QByteArray memory = radioMemory();
     radio.withRadio([&](vqtest::FakeRadio &r) {
         r.memory = memory;
-        r.faults << RadioFault::strayAfter(3, 0x57);
+        r.faults << fault;
     });
     mapPort(1, radio.devicePath());
 

@@ -400,28 +400,32 @@ void TransferSessionTest::faultsEndInTheErrorDialogOnTime()
 void TransferSessionTest::retryCompletesTheTransfer_data()
 {
     QTest::addColumn<int>("direction");
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<int>("frame");
-    QTest::newRow("read, block 12 without its mark") << 0 << int(RadioFault::WrongFirstByte) << RadioFault::readBlockFrame(12);
-    QTest::newRow("read, silence at the identity") << 0 << int(RadioFault::Silence) << 2;
-    QTest::newRow("write, NAK at packet 40") << 1 << int(RadioFault::WrongFirstByte) << RadioFault::writePacketFrame(40);
-    QTest::newRow("read, a stray byte before block 1") << 0 << int(RadioFault::StrayAfter) << 3;
-    QTest::newRow("write, packet 20 answered twice") << 1 << int(RadioFault::Doubled) << RadioFault::writePacketFrame(20);
+    QTest::addColumn<RadioFault>("fault");
+    using F = RadioFault;
+    QTest::newRow("read, block 12 without its mark") << 0 << F::at(F::WrongFirstByte, F::readBlockFrame(12));
+    QTest::newRow("read, silence at the identity") << 0 << F::at(F::Silence, 2);
+    QTest::newRow("write, NAK at packet 40") << 1 << F::nakAtPacket(40);
+    QTest::newRow("read, a stray byte before block 1") << 0 << F::at(F::StrayAfter, 3);
+    QTest::newRow("write, packet 20 answered twice") << 1 << F::at(F::Doubled, F::writePacketFrame(20));
+    // A 57 that comes after the request, and the block's last byte lost on
+    // the line: the answer has its length and its mark, one byte off.
+    QTest::newRow("read, block 1 behind a 57, one byte short") << 0 << F::shifted(F::readBlockFrame(1), 0x57);
+    QTest::newRow("read, block 9 behind a 57, one byte short") << 0 << F::shifted(F::readBlockFrame(9), 0x57);
 }
 
 void TransferSessionTest::retryCompletesTheTransfer()
 {
     QFETCH(int, direction);
-    QFETCH(int, kind);
-    QFETCH(int, frame);
+    QFETCH(RadioFault, fault);
+    const int frame = fault.frame;
     Run r{TransferDirection(direction)};
     r.radio.setModel(0x01, 0xF8);
-    r.radio.faults << RadioFault::at(RadioFault::Kind(kind), frame);
+    r.radio.faults << fault;
     r.link->answers << PromptAnswer::Retry;
     QVERIFY(r.link->run());
-    QCOMPARE(*r.link->outcome, LinkOutcome::Completed);
     QCOMPARE(r.link->prompts.size(), 2);
     QCOMPARE(r.link->prompts[0].kind, LinkPrompt::LinkError);
+    QCOMPARE(*r.link->outcome, LinkOutcome::Completed);
     QCOMPARE(r.radio.sessions, 2);
     // The handshake goes out again 1700 ms after Retry and 10 ms more.
     QCOMPARE(r.writtenAt(frame), r.link->prompts[0].atMs + 1710);

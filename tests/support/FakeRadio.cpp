@@ -236,6 +236,9 @@ QByteArray FakeRadio::applyFaults(QByteArray reply, const QByteArray &frame, boo
             return reply + reply;
         case RadioFault::StrayAfter:
             return reply + QByteArray(1, fault.stray);
+        case RadioFault::Shifted:
+            reply.chop(1);
+            return QByteArray(1, fault.stray) + reply;
         case RadioFault::RefusedThenRight: {
             QByteArray refused = reply;
             if (!refused.isEmpty())

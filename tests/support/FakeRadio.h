@@ -26,6 +26,7 @@ struct RadioFault {
         Doubled,         // the answer is sent twice
         StrayAfter,      // the answer is followed by the byte stray
         RefusedThenRight,  // the answer with 15 for its first byte, then the right one
+        Shifted,         // the byte stray comes before the answer, whose last byte is lost
     };
     Kind kind = Silence;
     int frame = 1;
@@ -36,6 +37,8 @@ struct RadioFault {
 
     static RadioFault at(Kind kind, int frame) { return RadioFault{kind, frame, kind != LineDrop, 0x06, {}}; }
     static RadioFault strayAfter(int frame, char byte) { return RadioFault{StrayAfter, frame, true, byte, {}}; }
+    // The answer to the frame arrives one byte late behind byte, and one short.
+    static RadioFault shifted(int frame, char byte) { return RadioFault{Shifted, frame, true, byte, {}}; }
     static RadioFault onFrame(Kind kind, const QByteArray &prefix)
     {
         return RadioFault{kind, 0, kind != LineDrop, 0x06, prefix};
