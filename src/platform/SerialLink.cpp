@@ -1,5 +1,6 @@
 #include "platform/SerialLink.h"
 
+#include <algorithm>
 #include <QTimer>
 
 #if defined(Q_OS_UNIX)
@@ -47,6 +48,7 @@ bool SerialLink::open(const QString &device, qint32 baud, QSerialPort::DataBits 
     port_.setRequestToSend(true);
     port_.clearError();
     port_.clear();
+    thrownAwayAhead_ = 0;
     return true;
 }
 
@@ -54,6 +56,7 @@ void SerialLink::close()
 {
     if (port_.isOpen())
         port_.close();
+    thrownAwayAhead_ = 0;
 }
 
 void SerialLink::clear()
@@ -62,22 +65,46 @@ void SerialLink::clear()
         port_.clear();
         port_.readAll();
     }
+    thrownAwayAhead_ = 0;
+}
+
+qint64 SerialLink::buffered()
+{
+    // The port reads the system's bytes in order: the first it reads after
+    // input was thrown away are the ones counted then.
+    const qint64 drop = std::min(thrownAwayAhead_, port_.bytesAvailable());
+    if (drop > 0) {
+        port_.skip(drop);
+        thrownAwayAhead_ -= drop;
+    }
+    return port_.bytesAvailable();
 }
 
 int SerialLink::discardInput()
 {
     if (!port_.isOpen())
         return 0;
-    qint64 thrownAway = port_.bytesAvailable();
-#if defined(Q_OS_UNIX)
-    // What the system holds and the port has not read yet.
-    int pending = 0;
-    if (::ioctl(port_.handle(), FIONREAD, &pending) == 0 && pending > 0)
-        thrownAway += pending;
-#endif
-    port_.clear(QSerialPort::Input);
-    port_.readAll();
+    qint64 thrownAway = buffered();
+    port_.skip(thrownAway);
+    // What the system holds is counted now and goes as the port reads it;
+    // the bytes counted before that it still holds are not counted again.
+    // Nothing is flushed: a byte that comes after the count stays.
+    const qint64 held = bytesInSystem();
+    if (held > thrownAwayAhead_) {
+        thrownAway += held - thrownAwayAhead_;
+        thrownAwayAhead_ = held;
+    }
     return int(thrownAway);
+}
+
+qint64 SerialLink::bytesInSystem() const
+{
+    int pending = 0;
+#if defined(Q_OS_UNIX)
+    if (!port_.isOpen() || ::ioctl(port_.handle(), FIONREAD, &pending) != 0)
+        return 0;
+#endif
+    return pending;
 }
 
 bool SerialLink::write(const QByteArray &bytes)
@@ -100,7 +127,7 @@ void SerialLink::setThreshold(int bytes)
 
 void SerialLink::scheduleDelivery()
 {
-    if (deliveryScheduled_ || threshold_ <= 0 || port_.bytesAvailable() < threshold_)
+    if (deliveryScheduled_ || threshold_ <= 0 || buffered() < threshold_)
         return;
     deliveryScheduled_ = true;
     QTimer::singleShot(0, this, [this] {
@@ -115,11 +142,11 @@ void SerialLink::deliver()
     if (!port_.isOpen())
         return;
     if (threshold_ <= 0) {
-        if (port_.bytesAvailable() > 0)
+        if (buffered() > 0)
             Q_EMIT strayed();
         return;
     }
-    if (port_.bytesAvailable() < threshold_)
+    if (buffered() < threshold_)
         return;
     const QByteArray bytes = port_.read(threshold_);
     threshold_ = 0;

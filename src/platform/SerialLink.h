@@ -6,6 +6,11 @@
 // waits for are reported as they come. Modem-control lines are asserted
 // where the device allows it; devices that refuse them (pseudo-terminals)
 // work all the same.
+//
+// Input is never flushed while a session counts it: a byte thrown away is
+// one that was counted. Bytes the system holds when input is thrown away
+// are counted then and dropped as the port reads them, so a byte that comes
+// meanwhile is neither lost nor taken for one of them.
 
 #include <QObject>
 #include <QSerialPort>
@@ -31,7 +36,8 @@ public:
     void clear();
     // Throws away what was received and not delivered, also what the
     // system holds and has not handed over yet; what is still being sent is
-    // left alone. Returns how many bytes were thrown away.
+    // left alone. Returns how many bytes were thrown away; bytes that come
+    // later are not among them.
     int discardInput();
     // Writes at once; false when the port is closed or refuses the bytes.
     bool write(const QByteArray &bytes);
@@ -40,6 +46,8 @@ public:
     void setThreshold(int bytes);
     int threshold() const { return threshold_; }
     qint64 bytesBuffered() const { return port_.bytesAvailable(); }
+    // Bytes the system holds that the port has not read yet.
+    qint64 bytesInSystem() const;
 
 Q_SIGNALS:
     void received(const QByteArray &bytes);
@@ -50,10 +58,14 @@ Q_SIGNALS:
 private:
     void deliver();
     void scheduleDelivery();
+    // Drops the bytes counted as thrown away that the port has read since;
+    // returns what is buffered then.
+    qint64 buffered();
 
     QSerialPort port_;
     int threshold_ = 0;
     bool deliveryScheduled_ = false;
+    qint64 thrownAwayAhead_ = 0;  // counted as thrown away, not yet read by the port
 };
 
 }  // namespace vq
