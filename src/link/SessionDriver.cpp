@@ -64,7 +64,7 @@ SessionDriver::SessionDriver(LinkSession &session, QWidget *promptParent, QObjec
         t->setTimerType(Qt::PreciseTimer);
     }
     connect(&sendTimer_, &QTimer::timeout, this, [this] { session_.onSendTick(); });
-    connect(&timeoutTimer_, &QTimer::timeout, this, [this] { session_.onTimeout(); });
+    connect(&timeoutTimer_, &QTimer::timeout, this, &SessionDriver::onTimeoutTimer);
     connect(&quietTimer_, &QTimer::timeout, this, [this] { session_.onQuietTimer(); });
     connect(&pauseTimer_, &QTimer::timeout, this, [this] {
         inputBlocker_.setActive(false);
@@ -80,6 +80,18 @@ SessionDriver::~SessionDriver()
     session_.setHost(nullptr);
     if (session_.isRunning())
         setSessionActive(false);
+}
+
+void SessionDriver::onTimeoutTimer()
+{
+    // An answer that came in time may still wait unread: on a busy machine
+    // the timer can be handled before the port's read event. It is taken
+    // first; the time-out counts only when the session has neither stopped
+    // nor armed it again meanwhile (as it does for an answer it accepts).
+    const quint64 setting = timeoutSetting_;
+    link_.takeWaiting();
+    if (setting == timeoutSetting_)
+        session_.onTimeout();
 }
 
 void SessionDriver::setSessionActive(bool active)

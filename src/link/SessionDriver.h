@@ -54,8 +54,16 @@ public:
     void write(const QByteArray &bytes) override { link_.write(bytes); }
     void armSendTimer(int ms) override { sendTimer_.start(ms); }
     void stopSendTimer() override { sendTimer_.stop(); }
-    void armTimeout(int ms) override { timeoutTimer_.start(ms); }
-    void stopTimeout() override { timeoutTimer_.stop(); }
+    void armTimeout(int ms) override
+    {
+        ++timeoutSetting_;
+        timeoutTimer_.start(ms);
+    }
+    void stopTimeout() override
+    {
+        ++timeoutSetting_;
+        timeoutTimer_.stop();
+    }
     void pause(int ms) override;
     qint64 clockMs() const override { return clock_.elapsed(); }
     void armQuietTimer(int ms) override { quietTimer_.start(ms); }
@@ -75,12 +83,14 @@ Q_SIGNALS:
 
 private:
     void setSessionActive(bool active);
+    void onTimeoutTimer();
 
     LinkSession &session_;
     QString device_;  // the device of ComPortNumber when the session started
     QPointer<QWidget> promptParent_;
     SerialLink link_;
     QTimer sendTimer_, timeoutTimer_, pauseTimer_, quietTimer_;
+    quint64 timeoutSetting_ = 0;  // counts the session's arming and stopping of its time-out
     QElapsedTimer clock_;
     InputBlocker inputBlocker_;
     bool showsWaiting_ = false;

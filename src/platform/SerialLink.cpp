@@ -97,6 +97,18 @@ int SerialLink::discardInput()
     return int(thrownAway);
 }
 
+void SerialLink::takeWaiting()
+{
+    if (!port_.isOpen())
+        return;
+    // The port reads them at once; its read event delivers them.
+    if (bytesInSystem() > thrownAwayAhead_)
+        port_.waitForReadyRead(0);
+    // A delivery that is due but waits for its turn of the event loop.
+    if (threshold_ > 0 && buffered() >= threshold_)
+        deliver();
+}
+
 qint64 SerialLink::bytesInSystem() const
 {
     int pending = 0;

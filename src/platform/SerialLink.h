@@ -39,6 +39,10 @@ public:
     // left alone. Returns how many bytes were thrown away; bytes that come
     // later are not among them.
     int discardInput();
+    // Reads in what the system holds now and delivers it as the threshold
+    // would, without waiting for the port's read event: on a busy machine a
+    // timer that is due can be handled before that event.
+    void takeWaiting();
     // Writes at once; false when the port is closed or refuses the bytes.
     bool write(const QByteArray &bytes);
     // The number of bytes the next delivery waits for; 0 delivers nothing.

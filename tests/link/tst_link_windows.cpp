@@ -15,7 +15,11 @@
 #include <QRadioButton>
 #include <QSerialPort>
 #include <QSettings>
+#include <QSocketNotifier>
 #include <QTableWidget>
+#include <chrono>
+#include <thread>
+#include <unistd.h>
 
 #include "channels/ChannelForm.h"
 #include "link/CPUForm.h"
@@ -23,6 +27,7 @@
 #include "link/ConnectForm.h"
 #include "link/DJJInfoForm.h"
 #include "link/LinkCommands.h"
+#include "link/SessionDriver.h"
 #include "platform/HelpViewer.h"
 #include "platform/InputBlocker.h"
 #include "shell/EditorWindow.h"
@@ -106,6 +111,7 @@ private Q_SLOTS:
     void readReplacesTheDocument();
     void strayByteBeforeABlockIsCaught_data();
     void strayByteBeforeABlockIsCaught();
+    void answerWaitingAtTheTimeOutCounts();
     void writeReachesTheRadioRangeByRange_data();
     void writeReachesTheRadioRangeByRange();
     void pulledLineLeavesTheDocumentAlone();
@@ -212,6 +218,87 @@ void LinkWindowsTest::strayByteBeforeABlockIsCaught()
     QCOMPARE(boxes[1].text, QStringLiteral("Reading Completed"));
     QCOMPARE(w.p.image.toByteArray(), memory);
     QCOMPARE(radio.withRadio([](vqtest::FakeRadio &r) { return r.sessions; }), 2);
+}
+
+void LinkWindowsTest::answerWaitingAtTheTimeOutCounts()
+{
+    // The radio answers the identity request; the program is held up
+    // elsewhere until its time-out is due, and when it looks again the
+    // answer waits in the system, unread, while the time-out's timer comes
+    // before the port's read event. The answer counts: no link error.
+    //
+    // The hold runs in a timer event, so the time-out is not handled in the
+    // same pass; it wakes a socket notifier of the test's own, which the
+    // next turn of the event loop handles first: there the radio answers and
+    // the test waits until the answer is in the system. The port saw nothing
+    // when that turn looked, so the time-out's timer comes next.
+    FakeRadioPty radio;
+    QVERIFY(radio.isOpen());
+    const QByteArray memory = radioMemory();
+    QByteArray identity;
+    radio.withRadio([&](vqtest::FakeRadio &r) {
+        r.memory = memory;
+        identity = r.identity;
+        r.faults << RadioFault::answerLost(hex("02"));  // the test sends it itself
+    });
+    mapPort(1, radio.devicePath());
+
+    int wakeFds[2];
+    QVERIFY(::pipe(wakeFds) == 0);
+    QSocketNotifier wake(wakeFds[0], QSocketNotifier::Read);
+    QPointer<ConnectForm> form;
+    bool answerInSystem = false;
+    QObject::connect(&wake, &QSocketNotifier::activated, [&] {
+        char c;
+        [[maybe_unused]] auto n = ::read(wakeFds[0], &c, 1);
+        wake.setEnabled(false);
+        radio.radioSends(identity);
+        QElapsedTimer waited;
+        waited.start();
+        while (form && !(answerInSystem = form->driver().serialLink().bytesInSystem() >= identity.size()) &&
+               waited.elapsed() < 5000)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    });
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const auto [heard, heardAtMs] = radio.withRadio([](vqtest::FakeRadio &r) {
+            const qsizetype i = r.frames.indexOf(QByteArray(1, char(0x02)));
+            return std::pair{i >= 0, i >= 0 ? r.frameTimes.at(i) : qint64(0)};
+        });
+        if (!heard)
+            return;
+        watch.stop();
+        // Held up until the time-out, armed as the request left, is due.
+        const auto due = std::chrono::steady_clock::time_point(std::chrono::milliseconds(heardAtMs + kReadTimeoutMs + 20));
+        while (std::chrono::steady_clock::now() < due)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        const char c = 0;
+        [[maybe_unused]] auto n = ::write(wakeFds[1], &c, 1);
+    });
+
+    MainWindow w;
+    DialogAnswerer answers;
+    answers.act([&](QWidget *d) {
+        form = okOn(d);
+        watch.start();
+    });
+    // The link error, should it come, is cancelled.
+    answers.act([](QWidget *box) {
+        auto *message = qobject_cast<QMessageBox *>(box);
+        QAbstractButton *cancel = message->button(QMessageBox::Cancel);
+        (cancel ? cancel : message->buttons().value(0))->click();
+    });
+    w.form.MnuProgramRead->trigger();
+    QVERIFY(answers.waitDone());
+    ::close(wakeFds[0]);
+    ::close(wakeFds[1]);
+    QVERIFY(answerInSystem);
+    const QList<vqtest::SeenDialog> boxes = answers.messageBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].text, QStringLiteral("Reading Completed"));
+    QCOMPARE(w.p.image.toByteArray(), memory);
+    QCOMPARE(radio.withRadio([](vqtest::FakeRadio &r) { return r.sessions; }), 1);
 }
 
 void LinkWindowsTest::writeReachesTheRadioRangeByRange_data()
