@@ -291,6 +291,7 @@ void LinkWindowsTest::answerWaitingAtTheTimeOutCounts()
     });
     w.form.MnuProgramRead->trigger();
     QVERIFY(answers.waitDone());
+    wake.setEnabled(false);
     ::close(wakeFds[0]);
     ::close(wakeFds[1]);
     QVERIFY(answerInSystem);
