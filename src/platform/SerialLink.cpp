@@ -61,11 +61,12 @@ void SerialLink::close()
 
 void SerialLink::clear()
 {
-    if (port_.isOpen()) {
-        port_.clear();
-        port_.readAll();
-    }
-    thrownAwayAhead_ = 0;
+    if (!port_.isOpen())
+        return;
+    // Input goes as discardInput throws it away, not flushed: a byte that
+    // comes after a caller's count is never lost unseen.
+    port_.clear(QSerialPort::Output);
+    discardInput();
 }
 
 qint64 SerialLink::buffered()

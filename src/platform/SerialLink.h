@@ -32,7 +32,7 @@ public:
     QString device() const { return port_.portName(); }
     QString errorString() const { return port_.errorString(); }
 
-    // Empties the input and the output buffer.
+    // Empties the input (as discardInput) and the output buffer.
     void clear();
     // Throws away what was received and not delivered, also what the
     // system holds and has not handed over yet; what is still being sent is
