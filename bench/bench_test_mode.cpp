@@ -98,8 +98,9 @@ Run runOnce()
     run.tune.ms = handedOverAt;
     run.tune.floor = 1 + 30 + 1 + 30 + 30 + lineMs(1 + 62 + 1 + 1 + 2 + 1);
 
-    // PTT on, then Close: (1 ms) 08 0E -> 06, (1 ms) 08 0E -> 06, (1 ms)
-    // 11 01 -> 06, (1 ms, 80 ms) 45, the port closed; the radio has heard 45.
+    // PTT on, then Close: (1 ms) 08 0E -> 06, (10 ms quiet) 08 0E -> 06,
+    // (1 ms) 11 01 -> 06, (1 ms, 80 ms) 45, the port closed; the radio has
+    // heard 45.
     form->session().togglePtt();
     until([&] { return radio.withRadio([](vqtest::FakeRadio &r) { return r.testMode.transmitting; }) && quiet(); });
     until([] { return false; }, 20);
@@ -108,7 +109,7 @@ Run runOnce()
     form->close();
     run.close.done = until([&] { return form.isNull() && heard() == beforeClose + 4; });
     run.close.ms = clock.nsecsElapsed() / 1e6;
-    run.close.floor = 1 + 1 + 1 + 1 + 80 + lineMs(2 + 1 + 2 + 1 + 2 + 1 + 1);
+    run.close.floor = 1 + 10 + 1 + 1 + 80 + lineMs(2 + 1 + 2 + 1 + 2 + 1 + 1);
     run.close.done = run.close.done && !radio.withRadio([](vqtest::FakeRadio &r) { return r.testMode.active; });
     bench.stopMonitor();
     run.stall = bench.longestStall();
