@@ -82,6 +82,33 @@ struct Bench {
         return w;
     }
     TestForm *window() const { return qobject_cast<TestForm *>(p.testForm); }
+    // The window on test channels 1 and 2, its load sequence answered.
+    TestForm *openOnTwoChannels()
+    {
+        p.TestFrequencyTable[0][0] = QStringLiteral("150.00000");
+        p.TestFrequencyTable[0][1] = QStringLiteral("151.00000");
+        form->setEnabled(false);
+        TestForm *w = open();
+        return w && heard(3) && idle() ? w : nullptr;
+    }
+    // PTT on; PTT off, whose 08 0E the radio ignores; 100 ms later the next
+    // channel. The link error that follows is answered Retry.
+    bool loseTheSwitchOffThenPickAChannel(TestForm *w)
+    {
+        QTest::mouseClick(w->CmdPTT, Qt::LeftButton);
+        if (!QTest::qWaitFor([this] { return radioState().transmitting; }) || !idle())
+            return false;
+        radio.withRadio([](FakeRadio &r) {
+            r.faults << vqtest::RadioFault::onFrame(vqtest::RadioFault::Silence, QByteArray::fromHex("080E"));
+        });
+        DialogAnswerer answers;
+        answers.message(QMessageBox::Retry);
+        QTest::mouseClick(w->CmdPTT, Qt::LeftButton);
+        QTest::qWait(100);
+        w->ComChannel->setFocus();
+        QTest::keyClick(w->ComChannel, Qt::Key_Down);
+        return answers.waitDone() && answers.seen.size() == 1;
+    }
     // The window as the entry opens it with the tuning printout, which the
     // program's printer puts into a PDF file at `path`.
     TestForm *openPrintingTo(const QString &path)
@@ -677,26 +704,13 @@ void TestFormTest::transmitterNeverLeftOn()
     QFETCH(bool, warned);
     QFETCH(QList<QByteArray>, frames);
     Bench b(chinese);
-    b.p.TestFrequencyTable[0][0] = QStringLiteral("150.00000");
-    b.p.TestFrequencyTable[0][1] = QStringLiteral("151.00000");
-    b.form->setEnabled(false);
-    TestForm *w = b.open();
-    QVERIFY(b.heard(3));
-    QVERIFY(b.idle());
+    TestForm *w = b.openOnTwoChannels();
+    QVERIFY(w);
     QPointer<TestForm> alive(w);
     DialogAnswerer answers;
     using vqtest::RadioFault;
     if (path == QLatin1String("channel")) {
-        QTest::mouseClick(w->CmdPTT, Qt::LeftButton);
-        QTRY_VERIFY(b.radioState().transmitting);
-        QVERIFY(b.idle());
-        b.radio.withRadio([](FakeRadio &r) { r.faults << RadioFault::onFrame(RadioFault::Silence, hex("080E")); });
-        answers.message(QMessageBox::Retry);
-        QTest::mouseClick(w->CmdPTT, Qt::LeftButton);
-        QTest::qWait(100);
-        w->ComChannel->setFocus();
-        QTest::keyClick(w->ComChannel, Qt::Key_Down);
-        QVERIFY(answers.waitDone());
+        QVERIFY(b.loseTheSwitchOffThenPickAChannel(w));
         QVERIFY(b.heard(3 + int(frames.size())));
         QVERIFY(b.idle());
         QCOMPARE(bitmapOf(w->PicPtt), int(IndicatorGreen));
@@ -942,25 +956,10 @@ void TestFormTest::quietWaitTakesInput()
     // line the window shows a busy cursor and takes the user's Close: once
     // the line is quiet the transmitter goes off and the radio leaves test
     // mode; the channel chosen before never goes.
-    using vqtest::RadioFault;
     Bench b;
-    b.p.TestFrequencyTable[0][0] = QStringLiteral("150.00000");
-    b.p.TestFrequencyTable[0][1] = QStringLiteral("151.00000");
-    b.form->setEnabled(false);
-    TestForm *w = b.open();
-    QVERIFY(b.heard(3));
-    QVERIFY(b.idle());
-    QTest::mouseClick(w->CmdPTT, Qt::LeftButton);
-    QTRY_VERIFY(b.radioState().transmitting);
-    QVERIFY(b.idle());
-    b.radio.withRadio([](FakeRadio &r) { r.faults << RadioFault::onFrame(RadioFault::Silence, hex("080E")); });
-    DialogAnswerer answers;
-    answers.message(QMessageBox::Retry);
-    QTest::mouseClick(w->CmdPTT, Qt::LeftButton);
-    QTest::qWait(100);
-    w->ComChannel->setFocus();
-    QTest::keyClick(w->ComChannel, Qt::Key_Down);
-    QVERIFY(answers.waitDone());
+    TestForm *w = b.openOnTwoChannels();
+    QVERIFY(w);
+    QVERIFY(b.loseTheSwitchOffThenPickAChannel(w));
     QTRY_VERIFY(w->session().isAwaitingQuietLine());
     QVERIFY(QGuiApplication::overrideCursor());
     QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
@@ -973,7 +972,6 @@ void TestFormTest::quietWaitTakesInput()
     QVERIFY(!b.radioState().transmitting);
     QVERIFY(!b.radioState().active);
     QVERIFY(!QGuiApplication::overrideCursor());
-    QCOMPARE(answers.seen.size(), 1);
 }
 
 void TestFormTest::closeDuringThePrintoutsWait_data()

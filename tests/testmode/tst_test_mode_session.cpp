@@ -395,6 +395,11 @@ void TestModeSessionTest::transmitterNeverLeftOn_data()
     QTest::newRow("a link error breaks the row: the last try confirms with two 06 of its own")
         << "@100 ptt; @200 ptt" << QStringList{"copy 080E 5"} << ""
         << load + " | 101: 08 0D | 201: 08 0E | 1208: 08 0E | 1218: 08 0E | 1218: 45" << "208" << false;
+    // Retry found the line quiet; a byte before its frame leaves puts the
+    // line out of step: the link error again.
+    QTest::newRow("a byte between the quiet line and the retried switch-off: the link error again")
+        << "@100 ptt; @200 ptt" << QStringList{"Silence 080E", "sends 06 1401.5"} << "R"
+        << load + " | 101: 08 0D | 201: 08 0E | 2403.5: 08 0E | 2413.5: 08 0E | 2413.5: 45" << "401 1403.5" << false;
     // A line that chatters (06 every 50 ms) never goes quiet: after 5 s the
     // wait is given up, and nothing counts as confirmed.
     QTest::newRow("a chattering line after Cancel: the switch-off goes unwatched, and the user is told")
@@ -424,6 +429,7 @@ void TestModeSessionTest::transmitterNeverLeftOn()
     QCOMPARE(told, warned);
     QCOMPARE(t.radio.testMode.transmitting, warned);
     QCOMPARE(t.p.TransmitterMayBeOn, warned);
+    QVERIFY(!t.link.waitingShown);  // shown only while the wait for a quiet line runs
     if (t.link.outcome) {
         // Cancelled: the port is closed, and the radio has left test mode
         // when it was sent 45.

@@ -410,6 +410,7 @@ void TuningSessionTest::transmitterNeverLeftOn()
     QCOMPARE(told, warned);
     QCOMPARE(t.radio.testMode.transmitting, warned);
     QCOMPARE(t.p.TransmitterMayBeOn, warned);
+    QVERIFY(!t.link->waitingShown);  // shown only while the wait for a quiet line runs
     QVERIFY(t.link->outcome.has_value());
     QVERIFY(!t.link->portOpen());
 }
