@@ -39,8 +39,32 @@ void LinkSession::expect(int length)
     host_->expectReply(length);
 }
 
-bool LinkSession::transmit(const QByteArray &frame, int replyLength, Frame role)
+int LinkSession::quietNeededBefore(const QByteArray &) const { return 0; }
+
+bool LinkSession::mayLeave(const QByteArray &frame, int replyLength)
 {
+    if (prompting_ || quieting_)
+        return false;  // resumed when the prompt is answered, or by lineQuiet
+    const int needMs = quietOwed_ ? kQuietLineMs : replyLength > 0 ? quietNeededBefore(frame) : 0;
+    if (needMs >= kQuietLineMs) {
+        awaitQuietLine();
+        return false;
+    }
+    if (needMs > 0) {
+        const qint64 waitUs = lastInputUs_ + needMs * 1000LL - host_->clockUs();
+        if (waitUs > 0) {
+            // The frame goes at its time: the session's next send tick builds it again.
+            host_->armSendTimer(int((waitUs + 999) / 1000));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool LinkSession::transmit(const QByteArray &frame, int replyLength, Frame role, int timeoutMs)
+{
+    if (!mayLeave(frame, replyLength))
+        return false;
     // Whatever came in since the last reply was taken answers no frame of
     // ours: it must not be taken for this frame's answer. Within a try it
     // also tells that the line is out of step.
@@ -57,6 +81,8 @@ bool LinkSession::transmit(const QByteArray &frame, int replyLength, Frame role)
     strayInPause_ = false;
     expect(replyLength);
     host_->write(frame);
+    if (timeoutMs > 0)
+        host_->armTimeout(timeoutMs);
     return true;
 }
 
@@ -105,6 +131,7 @@ void LinkSession::outOfStep()
 
 bool LinkSession::receive(const QByteArray &reply)
 {
+    lastInputUs_ = host_->clockUs();
     const int expected = expected_;
     expect(0);
     if (!takesReplies() || expected <= 0 || reply.size() != expected) {
@@ -123,9 +150,26 @@ void LinkSession::replyAccepted()
 
 void LinkSession::ask(LinkPrompt kind)
 {
+    if (prompting_)
+        return;  // one prompt at a time: the one that stands is answered first
     endTry();
+    if (kind == LinkPrompt::LinkError && quietAfterLinkError_)
+        quietOwed_ = true;
+    // The wait for a quiet line does not run on under a prompt: after the
+    // answer it begins anew where it is needed.
+    stopQuietWait();
     prompting_ = true;
+    asked_ = kind;
     host_->prompt(kind);
+}
+
+void LinkSession::stopQuietWait()
+{
+    if (!quieting_)
+        return;
+    quieting_ = false;
+    host_->stopQuietTimer();
+    host_->showWaitingForRadio(false);
 }
 
 void LinkSession::finish(LinkOutcome outcome)
@@ -135,11 +179,8 @@ void LinkSession::finish(LinkOutcome outcome)
     expect(0);
     prompting_ = false;
     pausing_ = false;
-    if (quieting_) {
-        quieting_ = false;
-        host_->stopQuietTimer();
-        host_->showWaitingForRadio(false);
-    }
+    quietOwed_ = false;
+    stopQuietWait();
     // Every ending leaves the port closed; the next session opens it again.
     host_->stopSendTimer();
     host_->stopTimeout();
@@ -175,7 +216,7 @@ void LinkSession::awaitQuietLine()
 
 void LinkSession::onQuietTimer()
 {
-    if (!running_ || !quieting_)
+    if (!running_ || !quieting_ || prompting_)
         return;
     const qint64 now = host_->clockMs();
     // A byte the port has not reported yet counts as well.
@@ -186,8 +227,9 @@ void LinkSession::onQuietTimer()
         host_->armQuietTimer(int(std::min(quietSinceMs_ + kQuietLineMs, quietGivenUpMs_) - now));
         return;
     }
-    quieting_ = false;
-    host_->showWaitingForRadio(false);
+    stopQuietWait();
+    // The wait has ended, quiet or given up: the frames it held may leave.
+    quietOwed_ = false;
     // From here until the next frame leaves, the line must stay quiet.
     watching_ = heldQuiet_ = quiet;
     lineQuiet(quiet);
@@ -197,6 +239,7 @@ void LinkSession::lineQuiet(bool) {}
 
 void LinkSession::noteUnexplained()
 {
+    lastInputUs_ = host_->clockUs();
     lastUnexplainedMs_ = host_->clockMs();
     if (quieting_)
         quietSinceMs_ = *lastUnexplainedMs_;

@@ -24,6 +24,17 @@
 // reports such bytes (strayInput()); transmit() reports the bytes it has to
 // throw away. Bytes found before the first frame of a try are thrown away
 // silently.
+//
+// When a frame may leave. transmit() and sendUnanswered() are the only ways
+// out, and they hold every frame to the rules of the line, whatever path
+// sent it: after a link error of a session that asks for it
+// (quietAfterLinkError), no frame leaves before the wait for a quiet line
+// has ended; and a frame leaves only once the line has been quiet as long as
+// the session needs before it (quietNeededBefore). A frame due too early is
+// not written: transmit() returns false, and the session is asked again when
+// its time has come (its send tick, or lineQuiet after the wait), when it
+// builds the frame anew from what is due then. The wait for a quiet line
+// stops while a prompt stands, and one prompt stands at a time.
 
 #include <optional>
 
@@ -102,8 +113,9 @@ public:
     // Keeps the line quiet for ms; the window takes no input meanwhile.
     // onPauseDone follows.
     virtual void pause(int ms) = 0;
-    // A monotonic clock in milliseconds.
-    virtual qint64 clockMs() const = 0;
+    // A monotonic clock in microseconds.
+    virtual qint64 clockUs() const = 0;
+    qint64 clockMs() const { return clockUs() / 1000; }
     // The timer of the wait for a quiet line: onQuietTimer follows. Unlike a
     // pause, the window takes input meanwhile.
     virtual void armQuietTimer(int ms) = 0;
@@ -172,13 +184,22 @@ protected:
         OutsideTry,  // an end frame sent as the session goes; nothing is watched
     };
     // Writes a frame: input not taken so far is thrown away, then the frame
-    // goes out expecting a reply of replyLength bytes (0: none). False, with
-    // nothing written, when the line was found out of step: the session's
-    // link error follows (lineOutOfStep()).
-    bool transmit(const QByteArray &frame, int replyLength, Frame role = Frame::InTry);
+    // goes out expecting a reply of replyLength bytes (0: none), and its
+    // time-out starts (timeoutMs, when given). False, with nothing written,
+    // when the line was found out of step (the session's link error follows:
+    // lineOutOfStep()) or the frame is not to leave yet (see above).
+    bool transmit(const QByteArray &frame, int replyLength, Frame role = Frame::InTry, int timeoutMs = 0);
     // Sends a frame whose answer is not awaited (LinkSendBuffer), opening the
-    // port if need be; false when it cannot be opened.
+    // port if need be; false when it cannot be opened or the frame is not to
+    // leave yet.
     bool sendUnanswered(const QByteArray &frame);
+    // After each link error, no frame leaves before a wait for a quiet line
+    // has ended (awaitQuietLine: quiet, or given up).
+    void quietAfterLinkError() { quietAfterLinkError_ = true; }
+    // How long the line must have been quiet (no byte come, answer or not)
+    // before this frame, whose answer is awaited, may leave: 0 for no
+    // condition; kQuietLineMs or more asks for the wait for a quiet line.
+    virtual int quietNeededBefore(const QByteArray &frame) const;
     // The try has ended (accepted to its end, refused, timed out): bytes that
     // come from now on until the next try answer nothing the session waits
     // for, and are thrown away silently when it begins.
@@ -192,7 +213,11 @@ protected:
     static bool isAck(const QByteArray &reply) { return reply.size() == 1 && reply.at(0) == frame::AckByte; }
     // The length of the reply the last frame expects; 0 once it came.
     int expectedLength() const { return expected_; }
+    // Shows a prompt, unless one stands already; the wait for a quiet line
+    // stops meanwhile.
     void ask(LinkPrompt kind);
+    // The prompt shown last.
+    LinkPrompt asked() const { return asked_; }
     void finish(LinkOutcome outcome);
     // Answers that arrive while a prompt is open, a pause or the wait for a
     // quiet line runs are dropped.
@@ -231,6 +256,10 @@ private:
     void expect(int length);
     void outOfStep();
     void noteUnexplained();
+    // The rules of the line let this frame leave now; false when it is due
+    // later (the send timer is armed, or the wait for a quiet line runs).
+    bool mayLeave(const QByteArray &frame, int replyLength);
+    void stopQuietWait();
 
     int expected_ = 0;  // the length of the reply expected; 0 none
     bool watching_ = false;  // within a try: stray bytes put the line out of step
@@ -240,6 +269,10 @@ private:
     qint64 quietSinceMs_ = 0;    // the line has been quiet since then
     qint64 quietGivenUpMs_ = 0;  // the wait ends unquiet at this time
     std::optional<qint64> lastUnexplainedMs_;  // the last byte that answered nothing came then
+    qint64 lastInputUs_ = 0;     // the last byte came then (an answer, or one that answered nothing)
+    bool quietAfterLinkError_ = false;
+    bool quietOwed_ = false;     // a link error was raised: no frame leaves before the wait for a quiet line
+    LinkPrompt asked_ = LinkPrompt::LinkError;
 };
 
 }  // namespace vq

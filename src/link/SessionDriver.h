@@ -65,7 +65,7 @@ public:
         timeoutTimer_.stop();
     }
     void pause(int ms) override;
-    qint64 clockMs() const override { return clock_.elapsed(); }
+    qint64 clockUs() const override { return clock_.nsecsElapsed() / 1000; }
     void armQuietTimer(int ms) override { quietTimer_.start(ms); }
     void stopQuietTimer() override { quietTimer_.stop(); }
     void showWaitingForRadio(bool waiting) override;

@@ -15,7 +15,6 @@ constexpr int kBeforeTuningDataMs = 30;
 constexpr int kBeforeItemEntryMs = 30;
 constexpr int kBeforeEndMs = 80;
 constexpr int kHandOverMs = 30;
-constexpr int kRejectMs = 2;  // a refused answer raises the link error at once
 
 QByteArray bytes(std::initializer_list<uint8_t> list)
 {
@@ -31,7 +30,7 @@ bool isTuningItem(int position) { return position >= 1 && position <= kTuningIte
 
 TestModeView::~TestModeView() = default;
 
-TestModeSession::TestModeSession(Program &program) : LinkSession(program) {}
+TestModeSession::TestModeSession(Program &program) : TestLinkSession(program) {}
 
 // --- Starting commands -------------------------------------------------------
 
@@ -39,12 +38,12 @@ void TestModeSession::start()
 {
     Program &p = program_;
     running_ = true;
-    leaving_ = awaiting_ = superseded_ = lastTry_ = false;
+    leaving_ = awaiting_ = lastTry_ = false;
     pause_ = Pause::None;
     p.LinkLastSentStep = kNothingSent;
     p.TestLinkAborted = false;
     p.NarrowMode = false;
-    PTTOffPending = ChannelOnly = ExitDone = false;
+    PTTOffPending = ExitDone = false;
     // After a run that ended with the radio perhaps transmitting, the window
     // shows transmit and its PTT button switches off.
     NoteTransmitterSessionStarts(p);
@@ -52,41 +51,57 @@ void TestModeSession::start()
     shownTransmit_ = false;
     if (PTTOn)
         showIndicators(true);
-    p.LinkStep = 1;
-    TestCommand = TestChannel;
-    busy_ = true;
-    commandOpens_ = true;
+    // The test channel, then the signalling.
+    request(Order{TestChannel, 0}, kLoadTickMs);
     // The port is set up, emptied and closed again; the first frame opens it.
     if (!openForStart())
         return;
     host_->closePort();
-    host_->armSendTimer(kLoadTickMs);
 }
 
-bool TestModeSession::begin(Command c, int firstTickMs, bool pendingRule)
+bool TestModeSession::begin(Command c, int firstTickMs, bool pendingRule, bool channelOnly)
 {
     if (!running_ || leaving_)
         return false;
     if (pendingRule && PTTOn && c != Transmitter)
         PTTOffPending = true;
-    TestCommand = c;
-    busy_ = true;
-    commandOpens_ = true;
-    program_.LinkStep = 1;
-    // The answer still outstanding belongs to the command superseded: the
-    // new command's first frame waits for it and it is dropped.
-    if (awaiting_)
-        superseded_ = true;
-    else if (pause_ == Pause::None)
-        next(firstTickMs);
+    request(Order{c, channelOnly ? 1 : 0}, firstTickMs);
     return true;
 }
 
-void TestModeSession::selectTestChannel()
+bool TestModeSession::replaces(const Order &earlier, const Order &later) const
 {
-    if (begin(TestChannel, kTestChannelTickMs))
-        ChannelOnly = true;
+    if (later.command == Leave || earlier.command == TuningMode)
+        return true;
+    const auto bandwidth = [](int c) { return c == Wide || c == Narrow; };
+    if (earlier.command == later.command || (bandwidth(earlier.command) && bandwidth(later.command)))
+        return true;
+    // A switch-off that goes first sets the transmitter whole.
+    return earlier.command == Transmitter && (PTTOffPending || program_.TransmitterMayBeOn);
 }
+
+TestLinkSession::Order TestModeSession::merged(const Order &failed, const Order &later) const
+{
+    // A test channel in place of the load's: the signalling still follows.
+    if (failed.command == TestChannel && later.command == TestChannel)
+        return Order{TestChannel, failed.detail & later.detail};
+    return later;
+}
+
+void TestModeSession::frontChanged()
+{
+    TestCommand = front().command;
+    ChannelOnly = front().detail != 0;
+}
+
+void TestModeSession::frontStarts(int firstTickMs)
+{
+    // During a pause the command waits for its end.
+    if (pause_ == Pause::None)
+        next(firstTickMs);
+}
+
+void TestModeSession::selectTestChannel() { begin(TestChannel, kTestChannelTickMs, true, true); }
 
 void TestModeSession::selectSignalling(int s)
 {
@@ -110,11 +125,8 @@ void TestModeSession::tuningMode()
 {
     if (!isTuningItem(program_.SelectedTuneItem))
         return;
-    if (begin(TuningMode, kTickMs)) {
-        ChannelOnly = false;
-        if (!awaiting_)
-            emptyBuffers();
-    }
+    if (begin(TuningMode, kTickMs) && !awaiting_)
+        emptyBuffers();
 }
 
 void TestModeSession::wide() { begin(Wide, kTickMs); }
@@ -156,16 +168,9 @@ void TestModeSession::leave()
 
 // --- Send side -----------------------------------------------------------------
 
-void TestModeSession::next(int ms) { host_->armSendTimer(NextFrameDelayMs(program_, ms)); }
-
-void TestModeSession::onSendTick()
+void TestModeSession::sendTick()
 {
-    if (lastTry_) {
-        if (running_ && !awaiting_ && !prompting_ && !pausing_ && !isAwaitingQuietLine())
-            sendLastSwitchOff();
-        return;
-    }
-    if (awaiting_ || pause_ != Pause::None || TestCommand == NoCommand)
+    if (awaiting_ || pause_ != Pause::None || !isBusy())
         return;
     if (!readyToSend())
         return;
@@ -179,19 +184,9 @@ bool TestModeSession::switchOffFirst() const
 
 bool TestModeSession::send(const QByteArray &out, int replyLength)
 {
-    Program &p = program_;
-    // A command's first frame opens a try: what came before it goes
-    // silently.
-    const Frame role = commandOpens_ ? Frame::OpensTry : Frame::InTry;
-    if (!transmit(out, replyLength, role))
-        return false;  // the line is out of step: the link error follows
-    commandOpens_ = false;
-    p.LinkSendBuffer = out;
-    sent_.frame = out;
-    NoteTransmitterFrameSent(p, out);
-    p.LinkLastSentStep = p.LinkStep;
-    awaiting_ = replyLength > 0;
-    host_->armTimeout(kTestModeTimeoutMs);
+    if (!sendFrame(out, replyLength, kTestModeTimeoutMs))
+        return false;  // the line is out of step (the link error follows), or not its time yet
+    program_.LinkLastSentStep = program_.LinkStep;
     return true;
 }
 
@@ -199,15 +194,10 @@ void TestModeSession::buildAndSend()
 {
     Program &p = program_;
     const int step = p.LinkStep;
-    const bool switchOff = step == 1 && (switchOffFirst() || (TestCommand == Transmitter && !PTTOn));
-    if (switchOff && SwitchOffAwaitsQuietLine(p, lineQuietFor(kQuietLineMs))) {
-        awaitQuietLine();
-        return;
-    }
     // The bandwidth before the command: a switch-off sent again (to confirm
     // it, or after Retry) keeps the one its first frame found.
     const bool again = sent_.prefix && sent_.command == TestCommand && sent_.step == 1 && step == 1;
-    sent_ = Sent{TestCommand, step, false, again ? sent_.narrowBefore : p.NarrowMode, {}};
+    sent_ = Sent{TestCommand, step, false, again ? sent_.narrowBefore : p.NarrowMode};
     if (step == 1) {
         if (TestCommand == Wide || TestCommand == Narrow)
             p.NarrowMode = TestCommand == Narrow;
@@ -256,26 +246,13 @@ void TestModeSession::buildAndSend()
         send(ItemEntryFrame(TuningItemAt(p.SelectedTuneItem)), 1);
 }
 
-void TestModeSession::lineQuiet(bool quiet)
+void TestModeSession::resume()
 {
-    if (lastTry_) {
-        if (quiet) {
-            // No late answer can be taken for the switch-off's now.
-            commandOpens_ = true;
-            sendLastSwitchOff();
-        } else {
-            giveUpLastSwitchOff();
-        }
-        return;
-    }
-    if (!quiet) {
-        // A line that never went quiet: the link error (again, after Retry).
-        linkError();
-        return;
-    }
-    // The command of the link error goes again, or the one the user has
-    // started meanwhile.
-    next(kTickMs);
+    // The command of the link error goes again.
+    if (isBusy())
+        next(kTickMs);
+    else
+        endTry();
 }
 
 void TestModeSession::onPauseDone()
@@ -305,7 +282,7 @@ void TestModeSession::onPauseDone()
         finish(LinkOutcome::Completed);
         return;
     case Pause::HandOver:
-        busy_ = false;
+        commandEnds(true);
         if (view_)
             view_->handOver(TuningDialogFor(TuningItemAt(p.SelectedTuneItem), p.NarrowMode));
         return;
@@ -316,39 +293,25 @@ void TestModeSession::onPauseDone()
 
 // --- Reply side ------------------------------------------------------------------
 
-void TestModeSession::onReceived(const QByteArray &reply)
+bool TestModeSession::replacedAnswer(const QByteArray &, const Order &replacing)
 {
-    if (!awaiting_)
-        return;  // the frame's time-out has passed: the answer is too late
-    awaiting_ = false;
-    Program &p = program_;
-    p.LinkLastSentStep = kNothingSent;
-    NoteTransmitterAnswer(p, sent_.frame, reply);
-    if (lastTry_) {
-        replyAccepted();
-        if (isAck(reply) && p.TransmitterMayBeOn)
-            next(kTickMs);  // the second 08 0E, which confirms the switch-off
-        else
-            afterLastSwitchOff();
-        return;
+    // The answer to a frame of the command replaced goes no further than
+    // the transmitter; the new command's first frame goes now (the
+    // switch-off first while the transmitter may be on).
+    const QByteArray &f = sentFrame();
+    if (f == TransmitterFrame(false) && !program_.TransmitterMayBeOn) {
+        if (sent_.prefix && replacing.command != Transmitter)
+            PTTOn = PTTOffPending = false;
+        showIndicators(false);
+    } else if (IsTransmitterFrame(f)) {
+        showIndicators(true);
     }
-    if (superseded_) {
-        // The answer to a frame of the command superseded goes no further
-        // than the transmitter; the new command's first frame goes now (the
-        // switch-off first while the transmitter may be on).
-        superseded_ = false;
-        replyAccepted();
-        if (sent_.frame == TransmitterFrame(false) && !p.TransmitterMayBeOn) {
-            if (sent_.prefix && TestCommand != Transmitter)
-                PTTOn = PTTOffPending = false;
-            showIndicators(false);
-        } else if (IsTransmitterFrame(sent_.frame)) {
-            showIndicators(true);
-        }
-        next(kTickMs);
-        return;
-    }
+    return true;
+}
 
+void TestModeSession::answer(const QByteArray &reply)
+{
+    Program &p = program_;
     if (sent_.prefix) {
         if (!isAck(reply)) {
             if (TestCommand == Leave) {
@@ -413,6 +376,8 @@ void TestModeSession::onReceived(const QByteArray &reply)
             return;
         }
         replyAccepted();
+        if (chainCut())
+            return;
         p.LinkStep = 2;
         next(kTickMs);
         return;
@@ -425,13 +390,15 @@ void TestModeSession::onReceived(const QByteArray &reply)
     replyAccepted();
     if (step == 2) {
         if (ChannelOnly) {
-            ChannelOnly = false;
             commandEnds();
         } else if (TestCommand == TuningMode) {
             p.LinkStep = 3;
             next(kBeforeItemEntryMs);
         } else if (TestCommand == TestChannel) {
-            TestCommand = TestSignalling;
+            if (chainCut())
+                return;
+            // The load goes on to the signalling, the one the window shows.
+            moveOn(Order{TestSignalling, 0});
             p.LinkStep = 1;
             next(kTickMs);
         } else {
@@ -452,38 +419,9 @@ void TestModeSession::onReceived(const QByteArray &reply)
     }
 }
 
-void TestModeSession::lastSwitchOff()
-{
-    // Nothing else starts meanwhile, a close request included. The
-    // switch-off goes once the line is quiet.
-    lastTry_ = leaving_ = true;
-    awaitQuietLine();
-}
-
-void TestModeSession::sendLastSwitchOff()
-{
-    if (!host_->openPort()) {
-        afterLastSwitchOff();
-        return;
-    }
-    sent_ = Sent{Transmitter, 1, false, program_.NarrowMode, {}};
-    // A line found out of step ends the try (lineOutOfStep).
-    send(TransmitterFrame(false), 1);
-}
-
-void TestModeSession::giveUpLastSwitchOff()
-{
-    // The switch-off goes all the same; no answer can confirm it.
-    if (sendUnanswered(TransmitterFrame(false)))
-        NoteTransmitterFrameSent(program_, TransmitterFrame(false));
-    afterLastSwitchOff();
-}
-
-void TestModeSession::afterLastSwitchOff()
+void TestModeSession::lastTryEnded()
 {
     Program &p = program_;
-    host_->stopTimeout();
-    awaiting_ = false;
     if (!p.TransmitterMayBeOn)
         showIndicators(false);
     // The radio leaves test mode; its answer is not awaited.
@@ -492,19 +430,10 @@ void TestModeSession::afterLastSwitchOff()
         transmit(p.LinkSendBuffer, 0, Frame::OutsideTry);
     }
     ExitDone = true;
-    if (p.TransmitterMayBeOn) {
-        asked_ = LinkPrompt::TransmitterMayBeOn;
-        ask(asked_);
-        return;
-    }
-    finish(LinkOutcome::Cancelled);
 }
 
-void TestModeSession::commandEnds()
+void TestModeSession::idle()
 {
-    endTry();
-    host_->stopSendTimer();
-    busy_ = false;
     if (view_)
         view_->commandEnded();
 }
@@ -514,90 +443,6 @@ void TestModeSession::showIndicators(bool transmit)
     shownTransmit_ = transmit;
     if (view_)
         view_->showTransmit(transmit);
-}
-
-void TestModeSession::refuse()
-{
-    endTry();
-    host_->stopSendTimer();
-    host_->armTimeout(kRejectMs);
-}
-
-void TestModeSession::portFailed()
-{
-    // A port that cannot be opened: the link error at once.
-    endTry();
-    host_->stopSendTimer();
-    host_->armTimeout(1);
-}
-
-void TestModeSession::lineOutOfStep()
-{
-    awaiting_ = false;
-    superseded_ = false;
-    if (lastTry_) {
-        afterLastSwitchOff();
-        return;
-    }
-    refuse();
-}
-
-void TestModeSession::onTimeout()
-{
-    if (!running_ || prompting_ || pausing_)
-        return;
-    if (lastTry_) {
-        afterLastSwitchOff();
-        return;
-    }
-    awaiting_ = false;
-    superseded_ = false;
-    host_->stopTimeout();
-    host_->stopSendTimer();
-    if (program_.TestLinkAborted) {
-        ExitDone = true;
-        finish(LinkOutcome::Cancelled);
-        return;
-    }
-    linkError();
-}
-
-void TestModeSession::onPromptAnswer(PromptAnswer answer)
-{
-    if (!prompting_)
-        return;
-    answered();
-    Program &p = program_;
-    if (asked_ == LinkPrompt::TransmitterMayBeOn) {
-        finish(LinkOutcome::Cancelled);
-        return;
-    }
-    p.LinkLastSentStep = kNothingSent;
-    if (answer == PromptAnswer::Retry) {
-        // The same command again from its first frame; a pending switch-off
-        // goes first again.
-        p.LinkStep = 1;
-        commandOpens_ = true;
-        host_->clearBuffers();
-        // Nothing goes until the line is quiet: a late answer of the frame
-        // that failed must not be taken for the answer of the next.
-        awaitQuietLine();
-        return;
-    }
-    p.TestLinkAborted = true;
-    if (p.TransmitterMayBeOn) {
-        lastSwitchOff();
-        return;
-    }
-    ExitDone = true;
-    finish(LinkOutcome::Cancelled);
-}
-
-void TestModeSession::linkError()
-{
-    NoteTransmitterLinkError(program_);
-    asked_ = LinkPrompt::LinkError;
-    ask(asked_);
 }
 
 }  // namespace vq

@@ -22,24 +22,20 @@
 // transmit. At a hand-over the port is closed and, 30 ms later, the item's
 // tuning dialog is shown; the window's next command opens the port again.
 //
-// A command started while an answer is outstanding sends once that answer
-// is in; the answer goes no further than telling what became of the
-// transmitter. An answer refused, or none within 200 ms, raises the link
-// error: Retry starts the command again from its first frame, Cancel
-// abandons the session (no closing exchange). Retry, and Cancel while the
-// transmitter may be on, first wait for a quiet line
-// (LinkSession::awaitQuietLine), so that no late answer can be taken for
-// the next frame's; the window takes commands meanwhile, and the latest
-// goes once the line is quiet. A line that does not go quiet brings the
-// link error again. Cancel then sends one last switch-off (08 0E, twice
-// when answered) and 45; when that switch-off is not confirmed the user is
-// told. A switch-off waits for a quiet line as well when the line has lately
-// sent a byte that answered nothing (SwitchOffAwaitsQuietLine), and a link
-// error breaks the row of answered 08 0E that would confirm it.
+// A command given while another runs waits its turn, or takes its place
+// where it sets the same thing whole (another test channel, another
+// signalling, the other bandwidth, the transmitter again; a command that
+// switches the transmitter off first replaces a transmitter command; any
+// command replaces Tuning Mode; leaving replaces them all): see
+// TestLinkSession. An answer refused, or none within 200 ms, raises the link
+// error: Retry starts the command again from its first frame once the line
+// is quiet, then the ones given meanwhile; Cancel abandons the session (no
+// closing exchange), with one last switch-off while the transmitter may be
+// on.
 
 #include <QByteArray>
 
-#include "link/LinkSession.h"
+#include "testmode/TestLinkSession.h"
 #include "testmode/TuningItem.h"
 
 namespace vq {
@@ -72,7 +68,7 @@ public:
     virtual void commandEnded() {}
 };
 
-class TestModeSession : public LinkSession {
+class TestModeSession : public TestLinkSession {
 public:
     enum Command { NoCommand = 0, TestChannel = 1, TestSignalling = 2, Transmitter = 3, TuningMode = 4,
                    Wide = 5, Narrow = 6, Leave = 7 };
@@ -107,62 +103,50 @@ public:
     void takeBackTransmitter();
 
     bool isLeaving() const { return leaving_; }
-    // A frame was sent and its answer is not in.
-    bool isAwaitingReply() const { return awaiting_; }
-    // A command runs: from its start until its last answer is in (through
-    // any link error and Retry).
-    bool isBusy() const { return busy_; }
 
     // LinkSession
     void start() override;
-    void onSendTick() override;
-    void onTimeout() override;
     void onPauseDone() override;
-    void onPromptAnswer(PromptAnswer answer) override;
 
 private:
-    void lineQuiet(bool quiet) override;
     enum class Pause { None, BeforeTuningData, BeforeEnd, HandOver };
     struct Sent {
         int command = NoCommand;
         int step = 0;
         bool prefix = false;       // the transmitter-off frame before the command proper
         bool narrowBefore = false; // NarrowMode before this frame was built
-        QByteArray frame;
     };
 
-    void onReceived(const QByteArray &reply) override;
-    void portFailed() override;
-    void lineOutOfStep() override;
-    // Starts command c: the transmitter goes off first while it is to be on.
-    bool begin(Command c, int firstTickMs, bool pendingRule = true);
+    // TestLinkSession
+    bool replaces(const Order &earlier, const Order &later) const override;
+    Order merged(const Order &failed, const Order &later) const override;
+    void frontChanged() override;
+    void frontStarts(int firstTickMs) override;
+    void sendTick() override;
+    void answer(const QByteArray &reply) override;
+    bool replacedAnswer(const QByteArray &reply, const Order &replacing) override;
+    void resume() override;
+    int answerTimeoutMs() const override { return kTestModeTimeoutMs; }
+    void closingForGood() override { leaving_ = true; }
+    void lastTryEnded() override;
+    void abandoned() override { ExitDone = true; }
+    void idle() override;
+
+    // Gives command c its turn: the transmitter goes off first while it is
+    // to be on. channelOnly: a test channel that ends after its
+    // acknowledgement.
+    bool begin(Command c, int firstTickMs, bool pendingRule = true, bool channelOnly = false);
     // The command's first frame is the transmitter-off frame.
     bool switchOffFirst() const;
-    // False when the line was found out of step (nothing went).
+    // False when the frame did not leave (the line out of step, or not its
+    // time yet).
     bool send(const QByteArray &frame, int replyLength);
-    // Cancel with the transmitter perhaps on: 08 0E once more, then 45.
-    void lastSwitchOff();
-    void sendLastSwitchOff();
-    // The line never went quiet for the last switch-off: it goes unwatched.
-    void giveUpLastSwitchOff();
-    void afterLastSwitchOff();
     void buildAndSend();
-    void refuse();
-    // The link error: Retry or Cancel.
-    void linkError();
-    void next(int ms);
-    void commandEnds();
     void showIndicators(bool transmit);
 
     TestModeView *view_ = nullptr;
     bool leaving_ = false;
-    bool awaiting_ = false;    // a frame's answer is outstanding
-    bool busy_ = false;        // a command runs
-    bool superseded_ = false;  // a command started meanwhile: that answer is dropped
-    bool lastTry_ = false;     // the last switch-off of an abandoned session runs
-    bool commandOpens_ = false;  // the next frame is a command's first: it opens a try
     bool shownTransmit_ = false; // the window shows transmit
-    LinkPrompt asked_ = LinkPrompt::LinkError;
     Pause pause_ = Pause::None;
     Sent sent_;
 };

@@ -1,7 +1,5 @@
 #include "testmode/Transmitter.h"
 
-#include <algorithm>
-
 #include "link/LinkSession.h"
 #include "shell/Program.h"
 
@@ -61,14 +59,13 @@ void NoteTransmitterAnswer(Program &program, const QByteArray &f, const QByteArr
     }
 }
 
-bool SwitchOffAwaitsQuietLine(const Program &program, bool lineQuiet)
+int QuietBeforeTransmitterFrame(const Program &program, const QByteArray &f, bool lineQuiet)
 {
-    return program.TransmitterOffAcks == 0 && !lineQuiet;
-}
-
-int NextFrameDelayMs(const Program &program, int ms)
-{
-    return program.TransmitterOffAcks > 0 ? std::max(ms, kConfirmQuietMs) : ms;
+    if (f != TransmitterFrame(false))
+        return 0;
+    if (program.TransmitterOffAcks > 0 && !program.TransmitterOffAwaited)
+        return kConfirmQuietMs;
+    return lineQuiet ? 0 : kQuietLineMs;
 }
 
 }  // namespace vq

@@ -11,11 +11,10 @@
 // 08 0E answered 06 one after the other: the second sent once the first was
 // answered, with no other frame and no unanswered one between them, in one
 // session with the port. Leftovers of the line could fool that only with
-// two stray 06, each within its own frame's time. The sessions send the
-// second 08 0E once the line has stayed quiet kConfirmQuietMs after the
-// first 06, while the transmitter may still be on: a byte in that time (the
-// copy of a doubled answer, say) puts the line out of step, and nothing is
-// confirmed.
+// two stray 06, each within its own frame's time. The second 08 0E leaves
+// once the line has stayed quiet kConfirmQuietMs after the first 06, while
+// the transmitter may still be on: a byte in that time (the copy of a
+// doubled answer, say) puts the line out of step, and nothing is confirmed.
 
 #include <cstdint>
 #include <QByteArray>
@@ -48,14 +47,12 @@ void NoteTransmitterLinkError(Program &program);
 void NoteTransmitterFrameSent(Program &program, const QByteArray &frame);
 // The radio answered a frame (also one of a command since superseded).
 void NoteTransmitterAnswer(Program &program, const QByteArray &frame, const QByteArray &reply);
-// The first 08 0E of a switch-off goes only into a line that has been quiet
-// for kQuietLineMs: a line that has lately sent a byte answering nothing
-// (one that sends bytes by itself, or a late answer) could answer it and
-// its confirmation. True when a session must wait for a quiet line before
-// it sends a switch-off; lineQuiet: LinkSession::lineQuietFor(kQuietLineMs).
-bool SwitchOffAwaitsQuietLine(const Program &program, bool lineQuiet);
-// The wait before a session's next frame, ms as the session paces it: at
-// least kConfirmQuietMs while a switch-off awaits its confirmation.
-int NextFrameDelayMs(const Program &program, int ms);
+// How long the line must have been quiet before this frame may leave, for
+// the transmitter's sake (LinkSession::quietNeededBefore): kConfirmQuietMs
+// before the 08 0E that confirms a switch-off; kQuietLineMs before a first
+// 08 0E into a line that has lately sent a byte answering nothing (one that
+// sends bytes by itself, or a late answer), which could answer it and its
+// confirmation; 0 otherwise. lineQuiet: LinkSession::lineQuietFor(kQuietLineMs).
+int QuietBeforeTransmitterFrame(const Program &program, const QByteArray &frame, bool lineQuiet);
 
 }  // namespace vq

@@ -10,7 +10,6 @@ namespace {
 constexpr uint8_t kAck = 0x06;
 constexpr int kTimeoutMs = 100;
 constexpr int kMeasuredTimeoutMs = 200;
-constexpr int kRejectMs = 2;          // a refused answer raises the link error at once
 constexpr int kRetryMs = 50;
 constexpr int kPagesRetryMs = 5;      // six-page dialog
 constexpr int kPageSelectTickMs = 3;
@@ -53,7 +52,7 @@ TuneView::~TuneView() = default;
 
 TuneSession::TuneSession(Program &program, TuneItemSetup setup, std::vector<int> valuesAtLoad,
                          std::vector<int64_t> pointTx, int64_t testFrequency)
-    : LinkSession(program),
+    : TestLinkSession(program),
       setup_(std::move(setup)),
       points_(std::move(valuesAtLoad)),
       pointTx_(std::move(pointTx)),
@@ -80,14 +79,16 @@ bool TuneSession::multiPage() const
     return setup_.dialog == TuningDialog::TunningForm1 || setup_.dialog == TuningDialog::TunningForm3;
 }
 
-int TuneSession::timeoutMs() const { return measured() ? kMeasuredTimeoutMs : kTimeoutMs; }
+int TuneSession::answerTimeoutMs() const { return measured() ? kMeasuredTimeoutMs : kTimeoutMs; }
 
 int TuneSession::retryMs() const { return setup_.dialog == TuningDialog::TunningForm1 ? kPagesRetryMs : kRetryMs; }
 
-void TuneSession::recalc()
+void TuneSession::recalc() { recalcPage(TunePage); }
+
+void TuneSession::recalcPage(int page)
 {
     if (setup_.dialog == TuningDialog::TunningForm1 || setup_.dialog == TuningDialog::TunningForm3)
-        RecalcTunePoints(points_, TunePage, pointTx_, testFrequency_);
+        RecalcTunePoints(points_, page, pointTx_, testFrequency_);
 }
 
 // --- Starting commands -------------------------------------------------------
@@ -106,26 +107,39 @@ void TuneSession::start()
     portReady_ = openForStart();
 }
 
-void TuneSession::kick(int ms)
+bool TuneSession::replaces(const Order &earlier, const Order &later) const
 {
-    // During the quiet time between measuring cycles the line stays quiet;
-    // the command's first frame goes when it ends.
-    if (!quiet_)
-        next(ms);
+    if (later.command == Cancel)
+        return true;
+    if (measured())
+        return earlier.command == Measure;  // measuring goes on no longer than the user wants it
+    if (isValueChange(earlier.command) && isValueChange(later.command))
+        return earlier.detail == later.detail;  // a newer value of the same point
+    if (earlier.command == later.command)
+        return earlier.command == PageSelect || earlier.command == PttToggle;
+    // A switch-off that goes first sets the transmitter whole.
+    return earlier.command == PttToggle && switchesOffFirst(later.command);
 }
 
-void TuneSession::begin(Command command, int firstTickMs)
+void TuneSession::frontChanged() { TuneCommand = front().command; }
+
+void TuneSession::frontStarts(int firstTickMs)
 {
-    ++generation_;
-    TuneCommand = command;
-    commandOpens_ = true;
-    program_.LinkStep = 1;
+    ++starts_;
     // A port closed after a page select opens again now rather than at the
     // first tick, so that opening it does not hold the frame back; a port
     // that fails is reported by the tick.
     if (portReady_ && !host_->isPortOpen())
         host_->openPort();
     kick(firstTickMs);
+}
+
+void TuneSession::kick(int ms)
+{
+    // During the quiet time between measuring cycles the line stays quiet;
+    // the command's first frame goes when it ends.
+    if (!quiet_)
+        next(ms);
 }
 
 void TuneSession::selectPage(int page)
@@ -135,14 +149,14 @@ void TuneSession::selectPage(int page)
     if (PTTOn)
         PTTOffPending = true;
     TunePage = page;
-    begin(PageSelect, kPageSelectTickMs);
+    request(Order{PageSelect, page}, kPageSelectTickMs);
 }
 
 void TuneSession::sendValue(Command change)
 {
-    if (!running_ || closing_ || measured() || (change != SliderChange && change != TextChange))
+    if (!running_ || closing_ || measured() || !isValueChange(change))
         return;
-    begin(change, kChangeTickMs);
+    request(Order{change, TunePage}, kChangeTickMs);
 }
 
 void TuneSession::togglePtt()
@@ -151,7 +165,7 @@ void TuneSession::togglePtt()
         return;
     // While the dialog shows transmit the button switches off.
     PTTOn = shownPtt_ ? false : !PTTOn;
-    begin(PttToggle, kPttTickMs);
+    request(Order{PttToggle, 0}, kPttTickMs);
 }
 
 void TuneSession::startStop()
@@ -160,10 +174,9 @@ void TuneSession::startStop()
         return;
     MeasureRunning = !MeasureRunning;
     if (MeasureRunning) {
-        begin(Measure, kStartMeasureTickMs);
+        request(Order{Measure, 0}, kStartMeasureTickMs);
         return;
     }
-    TuneCommand = Measure;
     // The cycle in flight is answered to its end; no further request goes.
     if (!quiet_)
         host_->stopSendTimer();
@@ -177,16 +190,14 @@ void TuneSession::dropUnsent()
 {
     if (!running_ || closing_ || quiet_)
         return;
-    // Only a value change is dropped, and never a switch-off that goes first.
-    if ((TuneCommand != SliderChange && TuneCommand != TextChange) || switchOffFirst())
+    // Only a change of the Test value is dropped, one that has not gone and
+    // never failed, and never a switch-off that goes first.
+    const auto testValue = [](const Order &o) { return isValueChange(o.command) && o.detail == 0; };
+    if (dropLastUnsent(testValue))
         return;
-    if (program_.LinkStep == 1 && sent_.generation != generation_) {
-        host_->stopSendTimer();
-        tickDeferred_ = false;
-        // Nothing is left to go once the line is quiet.
-        if (isAwaitingQuietLine())
-            TuneCommand = NoCommand;
-    }
+    if (isBusy() && testValue(front()) && !frontOwed() && program_.LinkStep == 1 && sent_.start != starts_ &&
+        !switchOffFirst())
+        commandEnds();
 }
 
 void TuneSession::beginClosing(Command command)
@@ -198,20 +209,13 @@ void TuneSession::beginClosing(Command command)
     if (PTTOn)
         PTTOffPending = true;
     TuneDone = false;
-    begin(command, kCloseTickMs);
+    request(Order{command, 0}, kCloseTickMs);
 }
 
 // --- Send side -----------------------------------------------------------------
 
-void TuneSession::onSendTick()
+void TuneSession::sendTick()
 {
-    if (!running_ || prompting_ || pausing_ || isAwaitingQuietLine())
-        return;
-    if (lastTry_) {
-        if (!awaiting_)
-            sendLastSwitchOff();
-        return;
-    }
     if (quiet_) {
         quiet_ = false;
         if (TuneCommand == Measure && MeasureRunning) {
@@ -219,23 +223,13 @@ void TuneSession::onSendTick()
             host_->armSendTimer(kNextCycleMs);
         } else if (TuneCommand == Ok || TuneCommand == Cancel) {
             next(kCloseTickMs);
-        } else {
-            endTry();  // measuring has stopped: its last cycle has ended
+        } else if (isBusy()) {
+            commandEnds();  // measuring has stopped: its last cycle has ended
         }
         return;
     }
-    if (awaiting_) {
-        tickDeferred_ = true;
+    if (awaiting_ || !isBusy())
         return;
-    }
-    if (TuneCommand == NoCommand)
-        return;
-    const bool switchOff =
-        switchOffFirst() || (TuneCommand == PttToggle && !PTTOn && program_.LinkStep == 1 && !measured());
-    if (switchOff && SwitchOffAwaitsQuietLine(program_, lineQuietFor(kQuietLineMs))) {
-        awaitQuietLine();
-        return;
-    }
     if (!host_->openPort()) {
         portFailed();
         return;
@@ -243,40 +237,33 @@ void TuneSession::onSendTick()
     host_->stopSendTimer();
     int replyLength = 1;
     bool prefix = false;
-    const int shownBefore = points_.values[static_cast<size_t>(TunePage)];
+    const int page = isValueChange(TuneCommand) ? front().detail : TunePage;
+    const int shownBefore = points_.values[static_cast<size_t>(page)];
     const QByteArray out = buildFrame(replyLength, prefix);
-    program_.LinkSendBuffer = out;
-    if (!out.isEmpty()) {
-        // A command's first frame opens a try: what came before it goes
-        // silently.
-        if (!transmit(out, replyLength, commandOpens_ ? Frame::OpensTry : Frame::InTry))
-            return;  // the line is out of step: the link error follows
-        commandOpens_ = false;
-        NoteTransmitterFrameSent(program_, out);
-        awaiting_ = true;
-        tickDeferred_ = false;
-        sent_ = Sent{TuneCommand, program_.LinkStep, prefix, generation_, out};
-        if (out.size() == 3 && uint8_t(out.at(1)) == frame::TunePointSetValue) {
-            for (size_t k = 0; k < setup_.codes.size(); ++k)
-                if (setup_.codes[k] == uint8_t(out.at(0)))
-                    sentValues_[k] = uint8_t(out.at(2));
-        }
+    if (out.isEmpty()) {
+        host_->armTimeout(answerTimeoutMs());
+        return;
     }
-    host_->armTimeout(timeoutMs());
+    if (!sendFrame(out, replyLength, answerTimeoutMs()))
+        return;  // the line is out of step (the link error follows), or not its time yet
+    sent_ = Sent{TuneCommand, program_.LinkStep, prefix, starts_};
+    if (out.size() == 3 && uint8_t(out.at(1)) == frame::TunePointSetValue) {
+        for (size_t k = 0; k < setup_.codes.size(); ++k)
+            if (setup_.codes[k] == uint8_t(out.at(0)))
+                sentValues_[k] = uint8_t(out.at(2));
+    }
     // The recalculation before a value is sent can pull the Test value back
     // from a limit: the page shows the value sent.
-    if (view_ && points_.values[static_cast<size_t>(TunePage)] != shownBefore)
-        view_->showPageValue(TunePage);
+    if (view_ && points_.values[static_cast<size_t>(page)] != shownBefore)
+        view_->showPageValue(page);
 }
 
-bool TuneSession::switchOffFirst() const
+bool TuneSession::switchesOffFirst(int c) const
 {
-    if (program_.LinkStep != 1 || TuneCommand == NoCommand)
-        return false;
     const bool mayBeOn = program_.TransmitterMayBeOn;
     if (measured())
         return mayBeOn;
-    switch (TuneCommand) {
+    switch (c) {
     case PageSelect:
         return multiPage() && (PTTOffPending || mayBeOn);
     case Ok:
@@ -290,6 +277,11 @@ bool TuneSession::switchOffFirst() const
     default:
         return false;  // PTT: its own frame
     }
+}
+
+bool TuneSession::switchOffFirst() const
+{
+    return program_.LinkStep == 1 && isBusy() && switchesOffFirst(TuneCommand);
 }
 
 QByteArray TuneSession::buildFrame(int &replyLength, bool &prefix)
@@ -324,7 +316,10 @@ QByteArray TuneSession::buildFrame(int &replyLength, bool &prefix)
             return {};
         }
     }
-    const uint8_t cp = code(TunePage);
+    // A page select and a value change go to the page they were given for;
+    // OK keeps the page shown.
+    const int page = TuneCommand == Ok ? TunePage : front().detail;
+    const uint8_t cp = code(page);
     switch (TuneCommand) {
     case PageSelect:
         if (step == 1)
@@ -341,8 +336,8 @@ QByteArray TuneSession::buildFrame(int &replyLength, bool &prefix)
         if (step != 1)
             return {};
         if (setup_.dialog == TuningDialog::TunningForm1)
-            recalc();
-        return bytes({cp, frame::TunePointSetValue, uint8_t(points_.values[static_cast<size_t>(TunePage)])});
+            recalcPage(page);
+        return bytes({cp, frame::TunePointSetValue, uint8_t(points_.values[static_cast<size_t>(page)])});
     case PttToggle:
         if (step != 1)
             return {};
@@ -378,161 +373,22 @@ QByteArray TuneSession::buildFrame(int &replyLength, bool &prefix)
 
 // --- Reply side ------------------------------------------------------------------
 
-void TuneSession::onReceived(const QByteArray &reply)
+bool TuneSession::answerRight(const QByteArray &reply) const
 {
-    if (!awaiting_)
-        return;  // the frame's time-out has passed: the answer is too late
-    awaiting_ = false;
-    NoteTransmitterAnswer(program_, sent_.frame, reply);
-    if (lastTry_) {
-        host_->stopTimeout();
-        if (isAck(reply) && program_.TransmitterMayBeOn)
-            next(pacing(1));  // the second 08 0E, which confirms the switch-off
-        else
-            afterLastSwitchOff();
-        return;
-    }
-    const bool superseded = sent_.generation != generation_;
-    bool ok = false;
     if (sent_.prefix)
-        ok = isAck(reply);
-    else if (sent_.command == PageSelect && sent_.step == 2)
-        ok = reply.size() == (setup_.dialog == TuningDialog::TunningForm1 ? kStatusLength6 : kStatusLength4);
-    else if (measured() && sent_.step == 1)
-        ok = reply.size() == 1;  // the measured value, or any answer to the set value
-    else
-        ok = isAck(reply);
-
-    if (!ok) {
-        if (sent_.prefix && sent_.command == PageSelect) {
-            // An unconfirmed switch-off before a page select: no error, the
-            // transmitter still counts as on and goes off before the next
-            // command; the chain ends here.
-            host_->stopTimeout();
-            showPtt(true);
-            if (superseded && tickDeferred_)
-                next(kChangeTickMs);
-            return;
-        }
-        if (sent_.command == PttToggle && !sent_.prefix && !measured())
-            showPtt(PTTOn);
-        rejectAtOnce();
-        return;
-    }
-    replyAccepted();
-    accepted(reply, superseded);
+        return isAck(reply);
+    if (sent_.command == PageSelect && sent_.step == 2)
+        return reply.size() == (setup_.dialog == TuningDialog::TunningForm1 ? kStatusLength6 : kStatusLength4);
+    if (measured() && sent_.step == 1)
+        return reply.size() == 1;  // the measured value, or any answer to the set value
+    return isAck(reply);
 }
 
-void TuneSession::lastSwitchOff()
+void TuneSession::note(const QByteArray &reply)
 {
-    // Nothing else starts meanwhile, a close request included.
-    // The switch-off goes once the line is quiet.
-    lastTry_ = closing_ = true;
-    quiet_ = false;
-    awaitQuietLine();
-}
-
-void TuneSession::onPauseDone() {}
-
-void TuneSession::lineQuiet(bool quiet)
-{
-    if (lastTry_) {
-        if (quiet) {
-            // No late answer can be taken for the switch-off's now.
-            commandOpens_ = true;
-            sendLastSwitchOff();
-        } else {
-            giveUpLastSwitchOff();
-        }
-        return;
-    }
-    if (!quiet) {
-        // A line that never went quiet: the link error (again, after Retry).
-        linkError();
-        return;
-    }
-    // The command of the link error goes again, or the one the user has
-    // started meanwhile; nothing when none is left.
-    if (TuneCommand == NoCommand || (TuneCommand == Measure && measured() && !MeasureRunning)) {
-        endTry();
-        return;
-    }
-    next(retryMs());
-}
-
-void TuneSession::giveUpLastSwitchOff()
-{
-    // The switch-off goes all the same; no answer can confirm it.
-    if (sendUnanswered(TransmitterFrame(false)))
-        NoteTransmitterFrameSent(program_, TransmitterFrame(false));
-    afterLastSwitchOff();
-}
-
-void TuneSession::sendLastSwitchOff()
-{
-    if (!host_->openPort()) {
-        afterLastSwitchOff();
-        return;
-    }
-    const QByteArray off = TransmitterFrame(false);
-    program_.LinkSendBuffer = off;
-    // A line found out of step ends the try (lineOutOfStep).
-    if (!transmit(off, 1, commandOpens_ ? Frame::OpensTry : Frame::InTry))
-        return;
-    commandOpens_ = false;
-    NoteTransmitterFrameSent(program_, off);
-    awaiting_ = true;
-    sent_ = Sent{PttToggle, 1, false, generation_, off};
-    host_->armTimeout(timeoutMs());
-}
-
-void TuneSession::afterLastSwitchOff()
-{
-    host_->stopTimeout();
-    awaiting_ = false;
-    TuneDone = true;
-    showPtt(program_.TransmitterMayBeOn);
-    if (program_.TransmitterMayBeOn) {
-        asked_ = LinkPrompt::TransmitterMayBeOn;
-        ask(asked_);
-        return;
-    }
-    finish(LinkOutcome::Cancelled);
-}
-
-void TuneSession::lineOutOfStep()
-{
-    awaiting_ = false;
-    tickDeferred_ = false;
-    if (lastTry_) {
-        afterLastSwitchOff();
-        return;
-    }
-    rejectAtOnce();
-}
-
-void TuneSession::rejectAtOnce()
-{
-    endTry();
-    host_->stopSendTimer();
-    host_->armTimeout(kRejectMs);
-}
-
-void TuneSession::next(int ms) { host_->armSendTimer(NextFrameDelayMs(program_, ms)); }
-
-void TuneSession::showPtt(bool transmitting)
-{
-    shownPtt_ = transmitting;
-    if (view_)
-        view_->showPtt(transmitting);
-}
-
-void TuneSession::accepted(const QByteArray &reply, bool superseded)
-{
-    Program &p = program_;
     // What the radio now is, whatever command runs; a switch-off counts once
     // it is confirmed.
-    const bool off = !p.TransmitterMayBeOn;
+    const bool off = !program_.TransmitterMayBeOn;
     if (sent_.prefix) {
         if (off) {
             PTTOffPending = false;
@@ -550,15 +406,49 @@ void TuneSession::accepted(const QByteArray &reply, bool superseded)
         if (view_)
             view_->showMeasuredValue(points_.values[0]);
     }
-    if (superseded) {
-        // Another command has started meanwhile: it goes now.
-        if (tickDeferred_)
-            next(kChangeTickMs);
+}
+
+bool TuneSession::replacedAnswer(const QByteArray &reply, const Order &)
+{
+    if (!answerRight(reply)) {
+        if (sent_.prefix && sent_.command == PageSelect) {
+            // An unconfirmed switch-off: no error; the transmitter still
+            // counts as on and goes off before the next command.
+            showPtt(true);
+            return true;
+        }
+        if (sent_.command == PttToggle && !sent_.prefix && !measured())
+            showPtt(PTTOn);
+        refuse();
+        return false;
+    }
+    note(reply);
+    return true;
+}
+
+void TuneSession::answer(const QByteArray &reply)
+{
+    if (!answerRight(reply)) {
+        if (sent_.prefix && sent_.command == PageSelect) {
+            // An unconfirmed switch-off before a page select: no error, the
+            // transmitter still counts as on and goes off before the next
+            // command; the chain ends here.
+            host_->stopTimeout();
+            showPtt(true);
+            commandEnds();
+            return;
+        }
+        if (sent_.command == PttToggle && !sent_.prefix && !measured())
+            showPtt(PTTOn);
+        refuse();
         return;
     }
+    replyAccepted();
+    note(reply);
 
+    Program &p = program_;
     if (sent_.prefix) {
-        // LinkStep stays 1: the command proper follows.
+        // LinkStep stays 1: the command follows.
         next(TuneCommand == Ok ? 5 : 7);
         return;
     }
@@ -585,6 +475,8 @@ void TuneSession::accepted(const QByteArray &reply, bool superseded)
     }
     switch (TuneCommand) {
     case PageSelect:
+        if (chainCut())
+            return;
         if (step == 1) {
             p.LinkStep = 2;
             next(pacing(1));
@@ -599,6 +491,7 @@ void TuneSession::accepted(const QByteArray &reply, bool superseded)
             host_->closePort();
             if (view_)
                 view_->showPageValue(TunePage);
+            commandEnds();
         }
         return;
     case PttToggle:
@@ -606,13 +499,11 @@ void TuneSession::accepted(const QByteArray &reply, bool superseded)
             next(pacing(1));  // the second 08 0E, which confirms the switch-off
             return;
         }
-        endTry();
-        host_->stopSendTimer();
+        commandEnds();
         return;
     case SliderChange:
     case TextChange:
-        endTry();
-        host_->stopSendTimer();
+        commandEnds();
         return;
     case Ok:
         done();
@@ -638,70 +529,46 @@ void TuneSession::done()
     finish(LinkOutcome::Completed);
 }
 
-void TuneSession::onTimeout()
+void TuneSession::showPtt(bool transmitting)
 {
-    if (!running_ || prompting_)
-        return;
-    if (lastTry_) {
-        afterLastSwitchOff();
-        return;
-    }
-    awaiting_ = false;
-    tickDeferred_ = false;
-    host_->stopTimeout();
-    host_->stopSendTimer();
-    linkError();
+    shownPtt_ = transmitting;
+    if (view_)
+        view_->showPtt(transmitting);
 }
 
-void TuneSession::portFailed()
+bool TuneSession::retryPrepared()
 {
-    // A port that cannot be opened: the link error at once.
-    endTry();
-    host_->stopSendTimer();
-    host_->armTimeout(1);
-}
-
-void TuneSession::onPromptAnswer(PromptAnswer answer)
-{
-    if (!prompting_)
-        return;
-    answered();
-    if (asked_ == LinkPrompt::TransmitterMayBeOn) {
-        finish(LinkOutcome::Cancelled);
-        return;
-    }
-    if (answer != PromptAnswer::Retry) {
-        program_.TestLinkAborted = true;
-        if (program_.TransmitterMayBeOn) {
-            lastSwitchOff();
-            return;
-        }
-        TuneDone = true;
-        finish(LinkOutcome::Cancelled);
-        return;
-    }
     quiet_ = false;
     if (!portReady_) {
         // The port could not be opened at load: try again.
         portReady_ = openForStart();
-        if (!portReady_ || TuneCommand == NoCommand)
-            return;
+        return portReady_;
     }
-    program_.LinkStep = 1;
-    commandOpens_ = true;
-    host_->clearBuffers();
-    if (TuneCommand == NoCommand || (TuneCommand == Measure && measured() && !MeasureRunning))
-        return;
-    // Nothing goes until the line is quiet: a late answer of the frame that
-    // failed must not be taken for the answer of the next.
-    awaitQuietLine();
+    return true;
 }
 
-void TuneSession::linkError()
+void TuneSession::resume()
 {
-    NoteTransmitterLinkError(program_);
-    asked_ = LinkPrompt::LinkError;
-    ask(asked_);
+    // The command of the link error goes again, or the one given in its
+    // place; a measuring the user has stopped meanwhile does not.
+    if (isBusy() && measured() && TuneCommand == Measure && !MeasureRunning)
+        commandEnds();
+    if (isBusy())
+        next(retryMs());
+    else
+        endTry();
+}
+
+void TuneSession::closingForGood()
+{
+    closing_ = true;
+    quiet_ = false;
+}
+
+void TuneSession::lastTryEnded()
+{
+    TuneDone = true;
+    showPtt(program_.TransmitterMayBeOn);
 }
 
 }  // namespace vq

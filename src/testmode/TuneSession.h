@@ -18,10 +18,13 @@
 // session then finishes, and the dialog gives the radio back to the
 // test-mode window.
 //
-// An answer is judged by the frame that asked for it. A command started
-// while an answer is outstanding sends once that answer is in; the chain of
-// the superseded command goes no further. Frames are built when they are
-// sent, so repeated changes send the latest value.
+// An answer is judged by the frame that asked for it. A command given while
+// another runs waits its turn, or takes its place where it sets the same
+// thing whole (a newer value of the same point, another page, the
+// transmitter again; a command that switches the transmitter off first
+// replaces a transmitter command; Cancel replaces them all; OK replaces only
+// measuring): see TestLinkSession. Frames are built when they are sent, so
+// repeated changes send the latest value.
 //
 // The transmitter: from the moment an 08 0D leaves until a switch-off is
 // confirmed (two 08 0E answered 06 one after the other, testmode/
@@ -31,20 +34,15 @@
 // switch-off is never dropped. While the dialog shows transmit, the PTT
 // button switches off.
 //
-// Retry, and Cancel while the transmitter may be on, first wait for a quiet
-// line (LinkSession::awaitQuietLine); the dialog takes commands meanwhile,
-// and the latest goes once the line is quiet. A line that does not go
-// quiet brings the link error again. A link error cancelled sends one last
-// switch-off, and when that goes unconfirmed the user is told. A switch-off
-// waits for a quiet line as well when the line has lately sent a byte that
-// answered nothing (SwitchOffAwaitsQuietLine), and a link error breaks the
-// row of answered 08 0E that would confirm it.
+// The link error: Retry sends the command of the failed frame again, once
+// the line is quiet, then the ones given meanwhile; Cancel ends the session,
+// with one last switch-off while the transmitter may be on.
 
 #include <memory>
 #include <vector>
 
-#include "link/LinkSession.h"
 #include "testmode/RecalcTunePoints.h"
+#include "testmode/TestLinkSession.h"
 #include "testmode/Transmitter.h"
 #include "testmode/TuneItemSetup.h"
 
@@ -71,7 +69,7 @@ constexpr uint8_t TunePointRelease = 0x0F;
 constexpr uint8_t TunePointSetValue = 0x20;
 }  // namespace frame
 
-class TuneSession : public LinkSession {
+class TuneSession : public TestLinkSession {
 public:
     // TuneCommand values; the measured-value dialog uses 3 for measuring.
     enum Command { NoCommand = -1, PageSelect = 0, SliderChange = 1, TextChange = 2, PttToggle = 3,
@@ -112,7 +110,7 @@ public:
     // Closing began (OK, Cancel or the close box): nothing else starts.
     bool isClosing() const { return closing_; }
     // A frame was sent and its answer is not in yet.
-    bool awaitingReply() const { return awaiting_; }
+    bool awaitingReply() const { return isAwaitingReply(); }
 
     // The user's actions; each returns at once.
     void selectPage(int page);          // a tab click
@@ -123,54 +121,56 @@ public:
     // Cancel, Escape, the close box and every other way of closing: the
     // transmitter goes off first when it is on.
     void cancel();
-    // A value change was refused on the Test page: a command whose first
-    // frame has not gone yet is dropped.
+    // A value change was refused on the Test page: a change of its value
+    // whose frame has not gone yet is dropped (never one that failed).
     void dropUnsent();
     // The value last sent for a page (its value at open before any).
     int sentValue(int page) const { return sentValues_.at(static_cast<size_t>(page)); }
 
     // LinkSession
     void start() override;
-    void onSendTick() override;
-    void onTimeout() override;
-    void onPauseDone() override;
-    void onPromptAnswer(PromptAnswer answer) override;
+    void onPauseDone() override {}
 
 private:
     struct Sent {
         int command = NoCommand;
         int step = 0;
         bool prefix = false;  // the transmitter-off frame before the command
-        int generation = 0;
-        QByteArray frame;
+        int start = 0;        // the start of the command it belongs to
     };
 
-    void onReceived(const QByteArray &reply) override;
+    // TestLinkSession
+    bool replaces(const Order &earlier, const Order &later) const override;
+    void frontChanged() override;
+    void frontStarts(int firstTickMs) override;
+    void sendTick() override;
+    void answer(const QByteArray &reply) override;
+    bool replacedAnswer(const QByteArray &reply, const Order &replacing) override;
+    bool retryPrepared() override;
+    void resume() override;
+    int answerTimeoutMs() const override;
+    void closingForGood() override;
+    void lastTryEnded() override;
+    void abandoned() override { TuneDone = true; }
+
     bool multiPage() const;
     bool measured() const { return setup_.dialog == TuningDialog::TunningForm2; }
-    int timeoutMs() const;
     int retryMs() const;
     uint8_t code(int page) const { return setup_.codes[static_cast<size_t>(page)]; }
-    void begin(Command command, int firstTickMs);
+    static bool isValueChange(int command) { return command == SliderChange || command == TextChange; }
     void beginClosing(Command command);
     void kick(int ms);
     QByteArray buildFrame(int &replyLength, bool &prefix);
+    // Command c, due now, goes with the transmitter-off frame first.
+    bool switchesOffFirst(int c) const;
     // The command's first frame is the transmitter-off frame.
     bool switchOffFirst() const;
-    void lastSwitchOff();
-    void sendLastSwitchOff();
-    // The line never went quiet for the last switch-off: it goes unwatched.
-    void giveUpLastSwitchOff();
-    void afterLastSwitchOff();
-    void lineQuiet(bool quiet) override;
+    // The answer to the frame sent is right.
+    bool answerRight(const QByteArray &reply) const;
+    // What an accepted answer tells of the transmitter and the value measured.
+    void note(const QByteArray &reply);
     void showPtt(bool transmitting);
-    void accepted(const QByteArray &reply, bool superseded);
-    void next(int ms);
-    void rejectAtOnce();
-    // The link error: Retry or Cancel.
-    void linkError();
-    void portFailed() override;
-    void lineOutOfStep() override;
+    void recalcPage(int page);
     void done();
 
     TuneItemSetup setup_;
@@ -180,15 +180,10 @@ private:
     int64_t testFrequency_ = 0;
     TuneView *view_ = nullptr;
     bool closing_ = false;
-    bool awaiting_ = false;      // a frame was sent and its answer is not in
-    bool tickDeferred_ = false;  // a send tick came while an answer was outstanding
     bool quiet_ = false;         // the pause between measuring cycles
     bool portReady_ = false;     // the port opened at load
-    bool lastTry_ = false;       // the last switch-off of a cancelled link error runs
-    bool commandOpens_ = false;  // the next frame is a command's first: it opens a try
     bool shownPtt_ = false;      // the dialog shows transmit
-    LinkPrompt asked_ = LinkPrompt::LinkError;
-    int generation_ = 0;         // counts command starts
+    int starts_ = 0;             // counts the starts of commands
     Sent sent_;
 };
 

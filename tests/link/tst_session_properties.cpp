@@ -427,7 +427,8 @@ Outcome PropertyRun::run()
 // (an earlier one ended with the warning); on some lines the radio sends
 // bytes of its own accord, now and then or for seconds on end. When the
 // session ends the radio is unkeyed, or the user was told it may still
-// transmit; no frame lies outside the session's frame table.
+// transmit; no frame lies outside the session's frame table; and the rules
+// of when a frame may leave were kept (VirtualLink::brokenLineRule).
 
 enum class Live { TestMode, SixPages, FourPages, SingleValue, MeasuredValue };
 
@@ -835,7 +836,10 @@ QString LiveRun::run()
         return QStringLiteral("the session ended with the transmitter unconfirmed off, and no one was told");
     if (warned && link_->prompts.last().kind != LinkPrompt::TransmitterMayBeOn)
         return QStringLiteral("the warning was not the last word");
-    return QString();
+    // No frame within the quiet time after a link error's answer; the
+    // confirming 08 0E at least 10 ms after the first one's 06; never a
+    // prompt while another stands.
+    return link_->brokenLineRule();
 }
 
 }  // namespace

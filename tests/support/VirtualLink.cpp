@@ -1,5 +1,9 @@
 #include "support/VirtualLink.h"
 
+#include <algorithm>
+
+#include "testmode/Transmitter.h"
+
 namespace vqtest {
 
 using vq::LinkPrompt;
@@ -51,6 +55,8 @@ void VirtualLink::write(const QByteArray &bytes)
 
 void VirtualLink::prompt(LinkPrompt kind)
 {
+    if (pendingAnswer_)
+        ++promptsWhileOpen;
     prompts.append({nowMs(), kind});
     PromptAnswer answer = PromptAnswer::Ok;
     if (decide)
@@ -192,6 +198,8 @@ bool VirtualLink::step(qint64 limitUs)
         promptAt_.reset();
         const PromptAnswer answer = *pendingAnswer_;
         pendingAnswer_.reset();
+        prompts.last().answeredAtMs = nowMs();
+        prompts.last().answer = answer;
         session_.onPromptAnswer(answer);
         break;
     }
@@ -205,6 +213,49 @@ bool VirtualLink::step(qint64 limitUs)
         break;
     }
     return true;
+}
+
+QString VirtualLink::brokenLineRule() const
+{
+    if (promptsWhileOpen > 0)
+        return QStringLiteral("a prompt was shown while another stood");
+    for (const Prompt &pr : prompts) {
+        if (pr.kind != LinkPrompt::LinkError || pr.answeredAtMs < 0)
+            continue;
+        for (const Written &w : written)
+            if (w.atMs >= pr.answeredAtMs) {
+                if (w.atMs < pr.answeredAtMs + vq::kQuietLineMs - 1e-6)
+                    return QStringLiteral("a frame left at %1 ms, %2 ms after the link error was answered at %3 ms")
+                        .arg(w.atMs)
+                        .arg(w.atMs - pr.answeredAtMs)
+                        .arg(pr.answeredAtMs);
+                break;
+            }
+    }
+    // The row of 08 0E answered 06 one after the other: the second one, which
+    // confirms the switch-off, waits for a quiet line after the first's 06.
+    // Another frame, an 08 0E unanswered or a link error breaks the row.
+    const QByteArray off = QByteArray::fromHex("080E");
+    const QByteArray ack(1, vq::frame::AckByte);
+    double firstAckAt = -1;  // the 06 of the row's first 08 0E; -1 no row
+    for (int i = 0; i < written.size(); ++i) {
+        const Written &w = written[i];
+        const bool linkErrorBefore = std::any_of(prompts.begin(), prompts.end(), [&](const Prompt &pr) {
+            return pr.kind == LinkPrompt::LinkError && firstAckAt >= 0 && pr.atMs >= firstAckAt && pr.atMs <= w.atMs;
+        });
+        if (linkErrorBefore)
+            firstAckAt = -1;
+        if (w.bytes == off && firstAckAt >= 0 && w.atMs < firstAckAt + vq::kConfirmQuietMs - 1e-9)
+            return QStringLiteral("the 08 0E at %1 ms left %2 ms after the 06 at %3 ms of the one before")
+                .arg(w.atMs)
+                .arg(w.atMs - firstAckAt)
+                .arg(firstAckAt);
+        const auto answer = std::find_if(deliveries.begin(), deliveries.end(),
+                                         [&](const Delivery &d) { return d.taken && d.afterWritten == i; });
+        const bool acked = w.bytes == off && answer != deliveries.end() && answer->reply == ack;
+        firstAckAt = acked && firstAckAt < 0 ? answer->atMs : -1;
+    }
+    return QString();
 }
 
 bool VirtualLink::run(double limitMs)

@@ -35,6 +35,8 @@ public:
     struct Prompt {
         double atMs;
         vq::LinkPrompt kind;
+        double answeredAtMs = -1;  // -1 while it stands
+        vq::PromptAnswer answer = vq::PromptAnswer::Ok;
     };
     struct Written {
         double atMs;
@@ -65,6 +67,8 @@ public:
     void schedule(double atMs, std::function<void()> action);
 
     QList<Prompt> prompts;
+    // Prompts the session asked for while another stood.
+    int promptsWhileOpen = 0;
     QList<Written> written;
     QList<Delivery> deliveries;
     QList<int> progressValues;
@@ -78,6 +82,13 @@ public:
     int opens = 0;
 
     double nowMs() const { return double(now_) / 1000.0; }
+    // The rules of when a frame may leave, as a sentence on the first one
+    // broken (empty when all were kept): no frame within the quiet time
+    // after the answer to a link error; the 08 0E that confirms a switch-off
+    // at least the confirming quiet time after the first one's 06; never a
+    // prompt while another stands.
+    QString brokenLineRule() const;
+
     // Starts the session and runs it until it finishes or limitMs pass.
     bool run(double limitMs = 60000);
     // Runs events until no event is due before untilMs.
@@ -101,7 +112,7 @@ public:
     void armTimeout(int ms) override { timeoutAt_ = now_ + ms * 1000LL; }
     void stopTimeout() override { timeoutAt_.reset(); }
     void pause(int ms) override { pauseAt_ = now_ + ms * 1000LL; }
-    qint64 clockMs() const override { return now_ / 1000; }
+    qint64 clockUs() const override { return now_; }
     void armQuietTimer(int ms) override { quietAt_ = now_ + ms * 1000LL; }
     void stopQuietTimer() override { quietAt_.reset(); }
     void showWaitingForRadio(bool waiting) override { waitingShown = waiting; }

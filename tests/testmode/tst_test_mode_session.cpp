@@ -9,6 +9,7 @@
 #include "support/LineFaults.h"
 #include "support/VirtualLink.h"
 #include "testmode/TestModeSession.h"
+#include "testmode/Transmitter.h"
 
 using namespace vq;
 using vqtest::FakeRadio;
@@ -72,10 +73,20 @@ struct Trace : TestModeView {
     }
 
     // Runs a script of actions, "@t action [argument]" separated by ";"
-    // ("silence hex": the radio leaves the next frame so beginning unanswered),
-    // then everything until nothing more happens.
-    void play(const QString &script)
+    // ("silence hex": the radio leaves the next frame so beginning unanswered;
+    // "portdown", "portup": the port cannot be opened from then on, or can
+    // again), then everything until nothing more happens. A script that
+    // begins with "keyed;" starts with the radio transmitting, as an earlier
+    // window left it.
+    void play(QString script)
     {
+        if (script.startsWith(QLatin1String("keyed;"))) {
+            script = script.mid(6);
+            radio.receive(TransmitterFrame(true), 0);
+            radio.frames.clear();
+            radio.frameTimes.clear();
+            p.TransmitterMayBeOn = true;
+        }
         session.start();
         for (QString action : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             const QStringList words = action.trimmed().split(QLatin1Char(' '));
@@ -101,11 +112,21 @@ struct Trace : TestModeView {
                 session.leave();
             } else if (verb == QLatin1String("print")) {
                 session.transmitterOff();
+            } else if (verb == QLatin1String("portdown") || verb == QLatin1String("portup")) {
+                link.portAvailable = verb == QLatin1String("portup");
             } else if (verb == QLatin1String("silence")) {
                 radio.faults << RadioFault::onFrame(RadioFault::Silence, QByteArray::fromHex(words[2].toLatin1()));
             }
         }
         link.runUntil(10000);
+    }
+    // The same on a line with these faults (support/LineFaults.h), the link
+    // errors answered so.
+    void play(const QStringList &faults, const QString &answers, const QString &script)
+    {
+        vqtest::applyLineFaults(faults, radio, link);
+        vqtest::answerLinkErrors(answers, link);
+        play(script);
     }
 };
 
@@ -120,6 +141,8 @@ private Q_SLOTS:
     void staleTuningBlockNeverStored();
     void transmitterNeverLeftOn_data();
     void transmitterNeverLeftOn();
+    void failedCommandGoesFirst_data();
+    void failedCommandGoesFirst();
     void cancelAbandonsTheSession();
     void leavingStartsNothingElse();
     void portThatWillNotOpen();
@@ -230,8 +253,9 @@ void TestModeSessionTest::traces_data()
         << 1 << "@20 channel 4" << "delay 10 40" << "" << "5: 10 01 | 46: 10 04 | 87: 06" << "" << "" << "";
     QTest::newRow("Wide during the load's reply") << 1 << "@20 wide" << "delay 10 40" << ""
                                                   << "5: 10 01 | 46: 46" << "" << "" << "";
-    QTest::newRow("a reply that never comes: time-out, Retry runs the new command")
-        << 1 << "@20 signal 3" << "Silence 1001" << "R" << "5: 10 01 | 1206: 11 03" << "" << "205" << "";
+    QTest::newRow("a reply that never comes, a signalling meanwhile: Retry runs the load again, with that signalling")
+        << 1 << "@20 signal 3" << "Silence 1001" << "R" << "5: 10 01 | 1206: 10 01 | 1207: 06 | 1208: 11 03" << ""
+        << "205" << "";
 }
 
 void TestModeSessionTest::traces()
@@ -268,6 +292,7 @@ void TestModeSessionTest::traces()
                           : *t.link.outcome == LinkOutcome::Completed ? QStringLiteral("completed")
                                                                       : QStringLiteral("cancelled");
     QCOMPARE(ended, outcome);
+    QCOMPARE(t.link.brokenLineRule(), QString());
     QCOMPARE(t.p.TestLinkAborted, outcome == QLatin1String("cancelled"));
     if (!outcome.isEmpty())
         QVERIFY(!t.link.portOpen());
@@ -409,6 +434,73 @@ void TestModeSessionTest::transmitterNeverLeftOn_data()
         << "@100 ptt; @200 ptt"
         << QStringList{"unheard 080E", "unheard 080E", "unheard 080E", "sends 06 450 50 6000"} << "RC"
         << load + " | 101: 08 0D | 201: 08 0E | 7000: 08 0E | 7200: 45" << "401 5401 7200" << true;
+
+    // The rules of when a frame may leave hold on every path.
+    // The key-on refused; PTT off before the link error opens, on a line
+    // that has just sent a byte of its own: the switch-off waits for a quiet
+    // line, and the link error stops that wait. The line chatters for 5 s
+    // while the box stands: no second box.
+    QTest::newRow("the link error opens while a switch-off waits for a quiet line: the wait stops, no second box")
+        << "@100 ptt; @102 ptt" << QStringList{"WrongFirstByte 080D", "sends 06 101.5", "sends 06 150 50 5500"}
+        << "R6000" << load + " | 101: 08 0D | 7104: 08 0E | 7114: 08 0E" << "103" << false;
+    // The port will not open; Retry after Retry. The port is back just
+    // after the last Retry has failed to open it, and PTT is clicked as its
+    // box closes: no frame leaves before the line has been quiet.
+    QTest::newRow("Retries on a port that will not open, PTT as the last box closes: nothing before a quiet second")
+        << "keyed; @0 portdown; @158 portup; @158 ptt" << QStringList{} << "R50R50R50"
+        << "1159: 08 0E | 1169: 08 0E | 1169: 45" << "6 57 108 159" << false;
+}
+
+void TestModeSessionTest::failedCommandGoesFirst_data()
+{
+    // After Retry the command of the link error goes again first, then the
+    // one given meanwhile, unless that one sets the same thing whole: the
+    // radio ends as the window shows it.
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("faults");  // as support/LineFaults.h reads them
+    QTest::addColumn<QString>("answers");     // to the link errors
+    QTest::addColumn<QString>("frames");
+    QTest::addColumn<QString>("radio");       // "channel c, signalling s, narrow|wide"
+
+    const QString load = "5: 10 01 | 6: 06 | 7: 11 01";
+    QTest::newRow("signalling 2 unheard, Retry, Narrow during the wait: 11 02 again, then 47")
+        << "@100 signal 2; @401 narrow" << QStringList{"Silence 1102"} << "R"
+        << load + " | 101: 11 02 | 1302: 11 02 | 1303: 47" << "channel 1, signalling 2, narrow";
+    QTest::newRow("signalling 2 unheard, Retry, a channel during the wait: 11 02 again, then 10 05")
+        << "@100 signal 2; @401 channel 5" << QStringList{"Silence 1102"} << "R"
+        << load + " | 101: 11 02 | 1302: 11 02 | 1303: 10 05 | 1304: 06" << "channel 5, signalling 2, wide";
+    QTest::newRow("signalling 2 unheard, Retry, signalling 3 during the wait: only 11 03")
+        << "@100 signal 2; @401 signal 3" << QStringList{"Silence 1102"} << "R"
+        << load + " | 101: 11 02 | 1302: 11 03" << "channel 1, signalling 3, wide";
+    QTest::newRow("Narrow while 11 02 goes unanswered: Retry sends 11 02, then 47")
+        << "@100 signal 2; @150 narrow" << QStringList{"Silence 1102"} << "R"
+        << load + " | 101: 11 02 | 1302: 11 02 | 1303: 47" << "channel 1, signalling 2, narrow";
+    QTest::newRow("Narrow refused, Retry, Wide and signalling 4 during the wait: 46, then 11 04")
+        << "@100 narrow; @500 wide; @600 signal 4" << QStringList{"WrongFirstByte 47"} << "R"
+        << load + " | 101: 47 | 1104: 46 | 1105: 11 04" << "channel 1, signalling 4, wide";
+}
+
+void TestModeSessionTest::failedCommandGoesFirst()
+{
+    QFETCH(QString, script);
+    QFETCH(QStringList, faults);
+    QFETCH(QString, answers);
+    QFETCH(QString, frames);
+    QFETCH(QString, radio);
+    Trace t;
+    t.play(faults, answers, script);
+    QCOMPARE(t.written(), frames);
+    const auto &m = t.radio.testMode;
+    QCOMPARE(QStringLiteral("channel %1, signalling %2, %3")
+                 .arg(m.channel)
+                 .arg(m.signalling)
+                 .arg(m.narrow ? QStringLiteral("narrow") : QStringLiteral("wide")),
+             radio);
+    QCOMPARE(t.p.NarrowMode, m.narrow);
+    QCOMPARE(t.session.SelectedSignalling, m.signalling);
+    QCOMPARE(t.p.SelectedTestChannel, m.channel);
+    QCOMPARE(t.link.brokenLineRule(), QString());
+    QVERIFY(!t.session.isBusy());
 }
 
 void TestModeSessionTest::transmitterNeverLeftOn()
@@ -420,15 +512,14 @@ void TestModeSessionTest::transmitterNeverLeftOn()
     QFETCH(QString, prompts);
     QFETCH(bool, warned);
     Trace t;
-    vqtest::applyLineFaults(faults, t.radio, t.link);
-    vqtest::answerLinkErrors(answers, t.link);
-    t.play(script);
+    t.play(faults, answers, script);
     QCOMPARE(t.written(), frames);
     QCOMPARE(t.prompts(), prompts);
     const bool told = !t.link.prompts.isEmpty() && t.link.prompts.last().kind == LinkPrompt::TransmitterMayBeOn;
     QCOMPARE(told, warned);
     QCOMPARE(t.radio.testMode.transmitting, warned);
     QCOMPARE(t.p.TransmitterMayBeOn, warned);
+    QCOMPARE(t.link.brokenLineRule(), QString());
     QVERIFY(!t.link.waitingShown);  // shown only while the wait for a quiet line runs
     if (t.link.outcome) {
         // Cancelled: the port is closed, and the radio has left test mode

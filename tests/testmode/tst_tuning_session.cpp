@@ -130,6 +130,14 @@ struct Tune {
         }
         link->runUntil(last + tailMs);
     }
+    // The same on a line with these faults (support/LineFaults.h), the link
+    // errors answered so.
+    void run(const QStringList &faults, const QString &answers, const QString &script, double tailMs)
+    {
+        vqtest::applyLineFaults(faults, radio, *link);
+        vqtest::answerLinkErrors(answers, *link);
+        run(script, tailMs);
+    }
 };
 
 RadioFault faultAt(RadioFault::Kind kind, int dialogFrame)
@@ -149,6 +157,8 @@ private Q_SLOTS:
     void linkErrors();
     void transmitterNeverLeftOn_data();
     void transmitterNeverLeftOn();
+    void failedCommandGoesFirst_data();
+    void failedCommandGoesFirst();
     void refusedSwitchOffBeforeAPageSelect();
     void laterCommandWaitsForTheAnswer();
     void pageSelectShowsThePageAndClosesThePort();
@@ -231,6 +241,7 @@ void TuningSessionTest::chains()
     if (!times.isEmpty())
         QCOMPARE(t.times().left(times.size()), times);
     QCOMPARE(t.view.ptt, ptt);
+    QCOMPARE(t.link->brokenLineRule(), QString());
     QCOMPARE(t.link->outcome, std::optional<LinkOutcome>(LinkOutcome::Completed));
     QVERIFY(t.session->TuneDone);
     QVERIFY(!t.link->portOpen());
@@ -325,6 +336,7 @@ void TuningSessionTest::linkErrors()
         QVERIFY(!t.link->portOpen());
     }
     QCOMPARE(t.frames(), frames);
+    QCOMPARE(t.link->brokenLineRule(), QString());
 }
 
 void TuningSessionTest::transmitterNeverLeftOn_data()
@@ -340,7 +352,8 @@ void TuningSessionTest::transmitterNeverLeftOn_data()
     QTest::addColumn<QString>("frames");
     QTest::addColumn<bool>("warned");
 
-    const int f1 = int(TuningDialog::TunningForm1), f4 = int(TuningDialog::TunningForm4);
+    const int f1 = int(TuningDialog::TunningForm1), f2 = int(TuningDialog::TunningForm2),
+              f4 = int(TuningDialog::TunningForm4);
     QTest::newRow("PTT on, a value refused, Cancel: one last switch-off")
         << f1 << 1 << "ptt@0; slide 20@100" << QStringList{"WrongFirstByte 1220"} << "C"
         << "080D 122020 080E 080E" << false;
@@ -390,6 +403,79 @@ void TuningSessionTest::transmitterNeverLeftOn_data()
         << f4 << 7 << "ptt@0; ptt@100"
         << QStringList{"unheard 080E", "unheard 080E", "unheard 080E", "sends 06 400 50 6000"} << "RC"
         << "080D 080E 080E" << true;
+
+    // The rules of when a frame may leave hold on every path.
+    QTest::newRow("a tab clicked while the first switch-off's answer is on its way: the confirming 08 0E waits 10 ms")
+        << f1 << 1 << "ptt@0; ptt@100; page 2@150.5; ok@500" << QStringList{"paced"} << ""
+        << "080D 080E 080E 330D 07 06 330E" << false;
+    // Both switch-offs lost, and the line sends a byte into each one's
+    // answer time: the second byte comes within 10 ms of the first, which
+    // puts the line out of step; nothing is confirmed.
+    QTest::newRow("a tab clicked during the first switch-off, both lost, two bytes of the line: out of step")
+        << f1 << 1 << "ptt@0; ptt@100; page 2@150.5; ok@500"
+        << QStringList{"paced", "unheard 080E", "unheard 080E", "sends 06 151.5", "sends 06 153.5"} << ""
+        << "080D 080E 080E" << true;
+    QTest::newRow("measuring stopped while its request went unanswered: Retry still waits for a quiet line")
+        << f2 << 13 << "start@0; start@50; ok@300" << QStringList{"Silence 210A"} << "R" << "210A 2120AE 210E"
+        << false;
+}
+
+void TuningSessionTest::failedCommandGoesFirst_data()
+{
+    // After Retry the command of the link error goes again first, then the
+    // ones given meanwhile, unless one sets the same thing whole: the radio
+    // ends with the values the dialog showed.
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("faults");  // as support/LineFaults.h reads them
+    QTest::addColumn<QString>("answers");     // to the link errors
+    QTest::addColumn<QString>("frames");
+    QTest::addColumn<QString>("radio");       // "code=value ..., kept code"
+
+    const int f1 = int(TuningDialog::TunningForm1), f4 = int(TuningDialog::TunningForm4);
+    QTest::newRow("a value refused, Retry, OK 0.3 s later: the value again, then the keep")
+        << f4 << 7 << "slide 2D@0; ok@303" << QStringList{"WrongFirstByte 1D202D"} << "R" << "1D202D 1D202D 1D0E"
+        << "1D=2D, kept 1D";
+    // OK while transmitting switches off first: the key-on waiting before it
+    // is not sent.
+    QTest::newRow("a value refused, Retry, PTT and OK during the wait: the value, then OK, which switches off first")
+        << f4 << 7 << "slide 2D@0; ptt@303; ok@603" << QStringList{"WrongFirstByte 1D202D"} << "R"
+        << "1D202D 1D202D 080E 1D0E" << "1D=2D, kept 1D";
+    QTest::newRow("a value refused, Retry, PTT during the wait: the value, then the key-on")
+        << f4 << 7 << "slide 2D@0; ptt@303; ptt@2000; ok@2500" << QStringList{"WrongFirstByte 1D202D"} << "R"
+        << "1D202D 1D202D 080D 080E 080E 1D0E" << "1D=2D, kept 1D";
+    QTest::newRow("a value on a point refused, Retry, another tab during the wait: the value, then that tab")
+        << f1 << 1 << "page 2@0; slide 40@50; page 3@400; ok@2000" << QStringList{"WrongFirstByte 332040"} << "R"
+        << "330D 07 06 332040 332040 310D 07 06 310E" << "33=40, kept 31";
+    QTest::newRow("OK while a value's answer is out, which never comes: Retry sends the value, then the keep")
+        << f4 << 7 << "slide 2D@0; ok@50" << QStringList{"Silence 1D202D"} << "R" << "1D202D 1D202D 1D0E"
+        << "1D=2D, kept 1D";
+    QTest::newRow("a value refused, Retry, a newer one during the wait: only the newer one")
+        << f4 << 7 << "slide 2D@0; slide 2E@300; ok@2000" << QStringList{"WrongFirstByte 1D202D"} << "R"
+        << "1D202D 1D202E 1D0E" << "1D=2E, kept 1D";
+}
+
+void TuningSessionTest::failedCommandGoesFirst()
+{
+    QFETCH(int, dialog);
+    QFETCH(int, item);
+    QFETCH(QString, script);
+    QFETCH(QStringList, faults);
+    QFETCH(QString, answers);
+    QFETCH(QString, frames);
+    QFETCH(QString, radio);
+    Tune t(TuningDialog(dialog), item);
+    t.run(faults, answers, script, 3000);
+    QCOMPARE(t.frames(), frames);
+    QStringList values;
+    const auto &m = t.radio.testMode;
+    for (auto it = m.tuneValues.cbegin(); it != m.tuneValues.cend(); ++it)
+        values << QStringLiteral("%1=%2").arg(it.key(), 2, 16, QLatin1Char('0')).arg(it.value(), 2, 16, QLatin1Char('0'));
+    values << QStringLiteral("kept %1").arg(m.kept, 2, 16, QLatin1Char('0'));
+    QCOMPARE(values.join(QStringLiteral(", ")).toUpper().replace(QStringLiteral("KEPT"), QStringLiteral("kept")), radio);
+    QCOMPARE(t.link->outcome, std::optional<LinkOutcome>(LinkOutcome::Completed));
+    QCOMPARE(t.link->brokenLineRule(), QString());
 }
 
 void TuningSessionTest::transmitterNeverLeftOn()
@@ -402,14 +488,13 @@ void TuningSessionTest::transmitterNeverLeftOn()
     QFETCH(QString, frames);
     QFETCH(bool, warned);
     Tune t(TuningDialog(dialog), item);
-    vqtest::applyLineFaults(faults, t.radio, *t.link);
-    vqtest::answerLinkErrors(answers, *t.link);
-    t.run(script, 10000);
+    t.run(faults, answers, script, 10000);
     QCOMPARE(t.frames(), frames);
     const bool told = !t.link->prompts.isEmpty() && t.link->prompts.last().kind == LinkPrompt::TransmitterMayBeOn;
     QCOMPARE(told, warned);
     QCOMPARE(t.radio.testMode.transmitting, warned);
     QCOMPARE(t.p.TransmitterMayBeOn, warned);
+    QCOMPARE(t.link->brokenLineRule(), QString());
     QVERIFY(!t.link->waitingShown);  // shown only while the wait for a quiet line runs
     QVERIFY(t.link->outcome.has_value());
     QVERIFY(!t.link->portOpen());

@@ -26,6 +26,7 @@
 #include "shell/Settings.h"
 #include "support/DialogAnswerer.h"
 #include "support/FakeRadioPty.h"
+#include "testmode/TuneItemSetup.h"
 #include "testmode/TuneValuePage.h"
 #include "testmode/TuningDialogOpener.h"
 #include "testmode/TunningForm2.h"
@@ -155,6 +156,7 @@ private Q_SLOTS:
     void measuredValuesShowAndOkKeepsTheLast();
     void portThatCannotBeOpened();
     void quietWaitTakesInput();
+    void failedValueGoesBeforeOk();
 };
 
 void TuningWindowsTest::layoutAndCaptions_data()
@@ -490,6 +492,37 @@ void TuningWindowsTest::quietWaitTakesInput()
     w.closeAndWait();
     QCOMPARE(w.frames(), (QStringList{"0D20A1", "0D0D", "0D20A0"}));
     QVERIFY(!QGuiApplication::overrideCursor());
+    QCOMPARE(answers.seen.size(), 1);
+}
+
+void TuningWindowsTest::failedValueGoesBeforeOk()
+{
+    // DTMF Fine Deviation at 44; the radio refuses 45 once; Retry, then OK
+    // while the dialog waits for a quiet line: 45 goes again before the keep
+    // frame, and the radio keeps the value the dialog showed.
+    TuningWindow w(7, false, false, false);
+    const auto setup = TuneItemSetupFor(TuningDialog::TunningForm4, 7, false);
+    QVERIFY(setup);
+    w.p.image[setup->addresses.at(0)] = 44;
+    w.openDialog();
+    w.radio.withRadio([](FakeRadio &r) {
+        r.faults << vqtest::RadioFault::onFrame(vqtest::RadioFault::WrongFirstByte, QByteArray::fromHex("1D202D"));
+    });
+    vqtest::DialogAnswerer answers;
+    answers.message(QMessageBox::Retry);
+    QTest::mouseClick(w.page(0)->updValue->upButton(), Qt::LeftButton);
+    QVERIFY(answers.waitDone());
+    QTRY_VERIFY(w.form->session().isAwaitingQuietLine());
+    QCOMPARE(w.page(0)->txtTuneValue->text(), QStringLiteral("45"));
+    QTest::mouseClick(w.form->cmdOK, Qt::LeftButton);
+    QVERIFY2(w.form->session().isAwaitingQuietLine(), "OK came after the wait: too late to tell");
+    w.closeAndWait();
+    QCOMPARE(w.frames(), (QStringList{"1D202D", "1D202D", "1D0E"}));
+    const auto [value, kept] = w.radio.withRadio([](FakeRadio &r) {
+        return std::make_pair(r.testMode.tuneValues.value(r.tuneKey(0x1D), -1), r.testMode.kept);
+    });
+    QCOMPARE(value, 45);
+    QCOMPARE(kept, 0x1D);
     QCOMPARE(answers.seen.size(), 1);
 }
 

@@ -1,0 +1,326 @@
+#include "testmode/TestLinkSession.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "shell/Program.h"
+#include "testmode/Transmitter.h"
+
+namespace vq {
+
+namespace {
+constexpr int kTickMs = 1;
+constexpr int kRejectMs = 2;  // a refused answer raises the link error at once
+}  // namespace
+
+TestLinkSession::TestLinkSession(Program &program) : LinkSession(program)
+{
+    quietAfterLinkError();
+}
+
+TestLinkSession::Order TestLinkSession::merged(const Order &, const Order &later) const { return later; }
+
+// --- Commands and their turn -------------------------------------------------
+
+void TestLinkSession::request(Order order, int firstTickMs)
+{
+    if (!busy_) {
+        startFront(order, firstTickMs);
+        return;
+    }
+    if (replacing_ ? replaces(*replacing_, order) : replaces(front_, order)) {
+        dropReplacedBy(order);
+        if (!awaiting_) {
+            // The front's frame is not out: the new command goes in its
+            // place, and whole when the front had failed.
+            const bool owed = owed_;
+            startFront(owed ? merged(front_, order) : order, firstTickMs, owed);
+            return;
+        }
+        // The answer on its way goes no further than the transmitter, and
+        // when none comes, the front owes nothing: the new one goes next.
+        replacing_ = order;
+        return;
+    }
+    dropReplacedBy(order);
+    waiting_.push_back(order);
+    // A chain whose frame proper was answered goes no further.
+    if (effective_ && !owed_ && !awaiting_)
+        commandEnds();
+}
+
+bool TestLinkSession::dropLastUnsent(const std::function<bool(const Order &)> &drop)
+{
+    for (auto it = waiting_.rbegin(); it != waiting_.rend(); ++it)
+        if (drop(*it)) {
+            waiting_.erase(std::next(it).base());
+            return true;
+        }
+    if (replacing_ && drop(*replacing_)) {
+        // The front's answer is taken as its own again.
+        replacing_.reset();
+        return true;
+    }
+    return false;
+}
+
+void TestLinkSession::dropReplacedBy(const Order &order)
+{
+    waiting_.erase(std::remove_if(waiting_.begin(), waiting_.end(),
+                                  [&](const Order &w) { return replaces(w, order); }),
+                   waiting_.end());
+}
+
+void TestLinkSession::startFront(Order order, int firstTickMs, bool owed)
+{
+    front_ = order;
+    busy_ = true;
+    owed_ = owed;
+    effective_ = false;
+    replacing_.reset();
+    commandOpens_ = true;
+    program_.LinkStep = 1;
+    frontChanged();
+    frontStarts(firstTickMs);
+}
+
+void TestLinkSession::moveOn(Order order)
+{
+    front_ = order;
+    frontChanged();
+    dropReplacedBy(order);
+}
+
+bool TestLinkSession::chainCut()
+{
+    effective_ = true;
+    if (owed_ || waiting_.empty())
+        return false;
+    commandEnds();
+    return true;
+}
+
+void TestLinkSession::commandEnds(bool quietly)
+{
+    endTry();
+    host_->stopSendTimer();
+    owed_ = effective_ = false;
+    replacing_.reset();
+    if (!waiting_.empty()) {
+        const Order nextOne = waiting_.front();
+        waiting_.erase(waiting_.begin());
+        startFront(nextOne, kTickMs);
+        return;
+    }
+    busy_ = false;
+    if (!quietly)
+        idle();
+}
+
+// --- Frames --------------------------------------------------------------------
+
+bool TestLinkSession::sendFrame(const QByteArray &frame, int replyLength, int timeoutMs)
+{
+    // A command's first frame opens a try: what came before it goes
+    // silently.
+    if (!transmit(frame, replyLength, commandOpens_ ? Frame::OpensTry : Frame::InTry, timeoutMs))
+        return false;
+    commandOpens_ = false;
+    program_.LinkSendBuffer = frame;
+    NoteTransmitterFrameSent(program_, frame);
+    awaiting_ = replyLength > 0;
+    if (awaiting_)
+        sentFrame_ = frame;
+    return true;
+}
+
+int TestLinkSession::quietNeededBefore(const QByteArray &frame) const
+{
+    return QuietBeforeTransmitterFrame(program_, frame, lineQuietFor(kQuietLineMs));
+}
+
+void TestLinkSession::onSendTick()
+{
+    if (!running_ || prompting_ || pausing_ || isAwaitingQuietLine())
+        return;
+    if (lastTry_) {
+        if (!awaiting_)
+            sendLastSwitchOff();
+        return;
+    }
+    sendTick();
+}
+
+void TestLinkSession::onReceived(const QByteArray &reply)
+{
+    if (!awaiting_)
+        return;  // the frame's time-out has passed: the answer is too late
+    awaiting_ = false;
+    program_.LinkLastSentStep = kNothingSent;
+    NoteTransmitterAnswer(program_, sentFrame_, reply);
+    if (lastTry_) {
+        replyAccepted();
+        if (isAck(reply) && program_.TransmitterMayBeOn)
+            next(kTickMs);  // the second 08 0E, which confirms the switch-off
+        else
+            afterLastSwitchOff();
+        return;
+    }
+    if (replacing_) {
+        if (!replacedAnswer(reply, *replacing_))
+            return;  // refused: the link error follows
+        replyAccepted();
+        startFront(*replacing_, kTickMs);
+        return;
+    }
+    answer(reply);
+}
+
+void TestLinkSession::refuse()
+{
+    endTry();
+    host_->stopSendTimer();
+    host_->armTimeout(kRejectMs);
+}
+
+void TestLinkSession::portFailed()
+{
+    // A port that cannot be opened: the link error at once.
+    endTry();
+    host_->stopSendTimer();
+    host_->armTimeout(1);
+}
+
+void TestLinkSession::lineOutOfStep()
+{
+    awaiting_ = false;
+    if (lastTry_) {
+        afterLastSwitchOff();
+        return;
+    }
+    refuse();
+}
+
+void TestLinkSession::onTimeout()
+{
+    if (!running_ || prompting_ || pausing_)
+        return;
+    if (lastTry_) {
+        afterLastSwitchOff();
+        return;
+    }
+    awaiting_ = false;
+    host_->stopTimeout();
+    host_->stopSendTimer();
+    linkError();
+}
+
+void TestLinkSession::linkError()
+{
+    NoteTransmitterLinkError(program_);
+    // The command of the failed frame goes again whole after Retry, unless a
+    // waiting one has replaced it.
+    if (replacing_) {
+        front_ = owed_ ? merged(front_, *replacing_) : *replacing_;
+        replacing_.reset();
+        frontChanged();
+    }
+    effective_ = false;
+    owed_ = busy_;
+    ask(LinkPrompt::LinkError);
+}
+
+void TestLinkSession::onPromptAnswer(PromptAnswer answer)
+{
+    if (!prompting_)
+        return;
+    answered();
+    if (asked() == LinkPrompt::TransmitterMayBeOn) {
+        finish(LinkOutcome::Cancelled);
+        return;
+    }
+    program_.LinkLastSentStep = kNothingSent;
+    if (answer == PromptAnswer::Retry) {
+        if (!retryPrepared())
+            return;
+        // The same command again from its first frame, once the line is
+        // quiet: a late answer of the frame that failed must not be taken
+        // for the answer of the next.
+        program_.LinkStep = 1;
+        commandOpens_ = true;
+        host_->clearBuffers();
+        awaitQuietLine();
+        return;
+    }
+    program_.TestLinkAborted = true;
+    if (program_.TransmitterMayBeOn) {
+        lastSwitchOff();
+        return;
+    }
+    abandoned();
+    finish(LinkOutcome::Cancelled);
+}
+
+void TestLinkSession::lineQuiet(bool quiet)
+{
+    if (lastTry_) {
+        if (quiet) {
+            // No late answer can be taken for the switch-off's now.
+            commandOpens_ = true;
+            sendLastSwitchOff();
+        } else {
+            giveUpLastSwitchOff();
+        }
+        return;
+    }
+    if (!quiet) {
+        // A line that never went quiet: the link error (again, after Retry).
+        linkError();
+        return;
+    }
+    resume();
+}
+
+// --- The last switch-off -----------------------------------------------------------
+
+void TestLinkSession::lastSwitchOff()
+{
+    // Nothing else starts meanwhile, a close request included.
+    lastTry_ = true;
+    waiting_.clear();
+    replacing_.reset();
+    closingForGood();
+    awaitQuietLine();
+}
+
+void TestLinkSession::sendLastSwitchOff()
+{
+    if (!host_->openPort()) {
+        afterLastSwitchOff();
+        return;
+    }
+    // A line found out of step ends the try (lineOutOfStep).
+    sendFrame(TransmitterFrame(false), 1, answerTimeoutMs());
+}
+
+void TestLinkSession::giveUpLastSwitchOff()
+{
+    // The switch-off goes all the same; no answer can confirm it.
+    if (sendUnanswered(TransmitterFrame(false)))
+        NoteTransmitterFrameSent(program_, TransmitterFrame(false));
+    afterLastSwitchOff();
+}
+
+void TestLinkSession::afterLastSwitchOff()
+{
+    host_->stopTimeout();
+    awaiting_ = false;
+    lastTryEnded();
+    if (program_.TransmitterMayBeOn) {
+        ask(LinkPrompt::TransmitterMayBeOn);
+        return;
+    }
+    finish(LinkOutcome::Cancelled);
+}
+
+}  // namespace vq

@@ -1,0 +1,165 @@
+#pragma once
+// What the test-mode window's session and the tuning dialogs' session do
+// alike with a radio in test mode: the turn of the user's commands, the
+// transmitter's rules on the line, the link error with Retry and Cancel,
+// and the last switch-off of an abandoned session. Each engine keeps only
+// its frames and what it resumes.
+//
+// Commands and their turn. The command at the front runs (or is due); a
+// command the user gives meanwhile waits its turn, unless it sets whole what
+// the front command sets (replaces()), when it takes the front's place. A
+// command that waits takes the place of an earlier waiting one it replaces,
+// else it waits behind them all. Once the front command's first frame proper
+// is answered, its chain goes no further when another command waits: the
+// next one in line starts. A command whose frame failed (the link error)
+// goes again from its first frame after Retry, whole, before any that waits
+// behind it, unless one that waits replaces it: the radio ends in the state
+// the window shows.
+//
+// The transmitter on the line (testmode/Transmitter.h): the 08 0E that
+// confirms a switch-off leaves only once the line has been quiet
+// kConfirmQuietMs after the first one's 06, and a first switch-off waits for
+// a quiet line when the line has lately sent a byte that answered nothing.
+// Both are rules of LinkSession::transmit, so that no path can step around
+// them. After a link error no frame leaves before the line has been quiet
+// (Retry waits for it, and so does the last switch-off after Cancel).
+//
+// Cancel in the link error while the transmitter may be on sends one last
+// switch-off (08 0E, twice when answered), once the line is quiet, or
+// unwatched when it never goes quiet; when that switch-off is not confirmed
+// the user is told.
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "link/LinkSession.h"
+
+namespace vq {
+
+class TestLinkSession : public LinkSession {
+public:
+    explicit TestLinkSession(Program &program);
+
+    // A frame was sent and its answer is not in.
+    bool isAwaitingReply() const { return awaiting_; }
+    // A command runs or waits: from its start until the last of them has
+    // ended (through any link error and Retry).
+    bool isBusy() const { return busy_; }
+
+    // LinkSession
+    void onSendTick() final;
+    void onTimeout() final;
+    void onPromptAnswer(PromptAnswer answer) final;
+
+protected:
+    // A command of the user's: which, and what it applies to (a page, or a
+    // test channel that ends after its acknowledgement).
+    struct Order {
+        int command = 0;
+        int detail = 0;
+    };
+
+    // The user's command: it starts when nothing runs, takes the front's
+    // place or waits its turn (above). firstTickMs: its first frame's delay
+    // when it starts now.
+    void request(Order order, int firstTickMs);
+    // The command at the front: running, or due to go.
+    const Order &front() const { return front_; }
+    // The front command's chain moves on to a command of its own (the
+    // test-mode window's load goes on to its signalling): waiting commands
+    // that this one replaces are dropped.
+    void moveOn(Order order);
+    // An answer to the front command's frame proper was accepted: true when
+    // its chain goes no further because another command waits (the next one
+    // in line has started).
+    bool chainCut();
+    // The front command has ended: the next one in line starts, or the
+    // session is idle (told by idle() unless quietly).
+    void commandEnds(bool quietly = false);
+    // The front command failed and goes again whole (or one given in its
+    // place does).
+    bool frontOwed() const { return owed_; }
+    // Drops the last command in line (not yet started) for which drop is
+    // true; false when there is none.
+    bool dropLastUnsent(const std::function<bool(const Order &)> &drop);
+
+    // Sends a frame (LinkSendBuffer) whose answer of replyLength bytes is
+    // awaited for timeoutMs: a command's first frame opens a try. False
+    // when it did not leave (the line out of step, or not its time yet).
+    bool sendFrame(const QByteArray &frame, int replyLength, int timeoutMs);
+    void next(int ms) { host_->armSendTimer(ms); }
+    // The last frame whose answer was awaited.
+    const QByteArray &sentFrame() const { return sentFrame_; }
+    // An answer refused: the link error at once.
+    void refuse();
+    // The link error: Retry or Cancel.
+    void linkError();
+    // Cancel with the transmitter perhaps on: 08 0E once more (twice when
+    // answered), once the line is quiet.
+    void lastSwitchOff();
+
+    bool awaiting_ = false;      // a frame's answer is outstanding
+    bool lastTry_ = false;       // the last switch-off of an abandoned session runs
+    bool commandOpens_ = false;  // the next frame is a command's first: it opens a try
+
+    // --- What each engine does
+    // The later command sets whole what the earlier one sets.
+    virtual bool replaces(const Order &earlier, const Order &later) const = 0;
+    // A later command that takes the place of a failed one: what goes.
+    virtual Order merged(const Order &failed, const Order &later) const;
+    // The command at the front is another: the engine's state shows it.
+    virtual void frontChanged() = 0;
+    // The front command starts from its first frame, due in firstTickMs.
+    virtual void frontStarts(int firstTickMs) = 0;
+    // The send tick, outside the last switch-off.
+    virtual void sendTick() = 0;
+    // An answer to the front command's frame, outside the last switch-off.
+    virtual void answer(const QByteArray &reply) = 0;
+    // The answer to a frame of a command that `replacing` has replaced
+    // meanwhile: it goes no further than the transmitter, and the replacing
+    // command goes next. False when the answer is refused (refuse() was
+    // called): the link error follows, and the replacing command goes after
+    // Retry.
+    virtual bool replacedAnswer(const QByteArray &reply, const Order &replacing) = 0;
+    // Retry, before the wait for a quiet line: false when it failed (the
+    // link error follows).
+    virtual bool retryPrepared() { return true; }
+    // The line is quiet after Retry: the command at the front goes.
+    virtual void resume() = 0;
+    virtual int answerTimeoutMs() const = 0;
+    // The last switch-off begins: nothing else starts from now on.
+    virtual void closingForGood() = 0;
+    // The last switch-off has ended, confirmed or not.
+    virtual void lastTryEnded() = 0;
+    // The session is given up after Cancel.
+    virtual void abandoned() = 0;
+    // No command runs or waits any more.
+    virtual void idle() {}
+
+    // A port that cannot be opened: the link error at once.
+    void portFailed() final;
+
+private:
+    void onReceived(const QByteArray &reply) final;
+    void lineOutOfStep() final;
+    void lineQuiet(bool quiet) final;
+    int quietNeededBefore(const QByteArray &frame) const final;
+    void startFront(Order order, int firstTickMs, bool owed = false);
+    // Waiting commands that `order` replaces are dropped.
+    void dropReplacedBy(const Order &order);
+    void sendLastSwitchOff();
+    // The line never went quiet for the last switch-off: it goes unwatched.
+    void giveUpLastSwitchOff();
+    void afterLastSwitchOff();
+
+    Order front_;
+    std::vector<Order> waiting_;  // in turn behind the front
+    bool busy_ = false;           // a command runs or waits
+    bool owed_ = false;           // the front command failed: it goes again whole
+    bool effective_ = false;      // the front command's first frame proper was answered
+    std::optional<Order> replacing_;  // takes the place of the front, whose frame is out
+    QByteArray sentFrame_;        // the last frame whose answer was awaited
+};
+
+}  // namespace vq
