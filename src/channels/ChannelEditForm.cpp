@@ -1041,8 +1041,16 @@ void ChannelEditForm::cmdHelp_Click()
 void ChannelEditForm::closeEvent(QCloseEvent *event)
 {
     // The close box unloads the window; what the user typed last is kept.
-    acceptFocusedField();
+    acceptPendingEntry();
     EditorWindow::closeEvent(event);
+}
+
+bool ChannelEditForm::acceptPendingEntry()
+{
+    // Nothing here refuses: a frequency out of range is warned about and
+    // kept, as on leaving.
+    acceptFocusedField();
+    return true;
 }
 
 void ChannelEditForm::acceptFocusedField()

@@ -73,6 +73,8 @@ public:
     void pttIdTypeChanged();
 
     QString helpTopic() const override { return QStringLiteral("chedit"); }
+    // The focused frequency or typed tone, as the close box accepts it.
+    bool acceptPendingEntry() override;
     QSize designSizeTwips() const override { return QSize(kDesignWidth, kDesignHeight); }
 
     ScrollablePanel *Scroller = nullptr;

@@ -427,6 +427,19 @@ void ChannelForm::cmdChannelEdit_Click()
         channelEditCommand_(program_.SelectedChannel);
 }
 
+bool ChannelForm::acceptPendingEntry()
+{
+    // The grid takes the focus from the editor, which accepts the value on
+    // leaving; an editor left open without the focus (another program's
+    // window took it) is accepted all the same. Nothing here refuses.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus && (focus == txtInputBox || focus == comInputStep || comInputStep->isAncestorOf(focus)))
+        ChannelGrid->setFocus(Qt::OtherFocusReason);
+    finishFrequencyEdit();
+    finishListEdit();
+    return true;
+}
+
 void ChannelForm::closeEvent(QCloseEvent *event)
 {
     // The window lives for the whole run: its close box only hides it.

@@ -64,6 +64,8 @@ public:
     void setChannelEditCommand(std::function<void(int channel)> command);
 
     QString helpTopic() const override { return QStringLiteral("chinfo"); }
+    // An open in-place edit ends as a click on the grid ends it.
+    bool acceptPendingEntry() override;
     QSize designSizeTwips() const override { return QSize(kDesignWidth, kDesignHeight); }
 
     ScrollablePanel *Scroller = nullptr;  // the scroll bars and the panel

@@ -446,10 +446,16 @@ void FeatureEditor::cmdHelp_Click()
         program_.mainForm->ShowHelpTopic(this, helpTopic());
 }
 
+bool FeatureEditor::acceptPendingEntry()
+{
+    // A window that is hidden or going away stores nothing.
+    return closing_ || !isVisible() || acceptFocusedField();
+}
+
 void FeatureEditor::closeEvent(QCloseEvent *event)
 {
     // The close box: what the user typed last is kept (unless refused).
-    if (!closing_ && isVisible() && !acceptFocusedField()) {
+    if (!FeatureEditor::acceptPendingEntry()) {
         event->ignore();
         return;
     }

@@ -16,7 +16,8 @@
 // focus a field refuses is cancelled, whatever control it was on: a check box
 // keeps its mark, a list its entry (its list does not open), a button is not
 // pressed. A click on a label or on an empty part of the window moves no
-// focus and accepts nothing. Close and the window's close box accept the
+// focus and accepts nothing. Close, the window's close box and the commands
+// that take the document out of the program (Write, Save, Print) accept the
 // focused field first. A window that is hidden or unloaded stores nothing
 // from its focused field: the document may have been replaced already. The
 // arrow keys, the up-down buttons and typing never write the image.
@@ -51,6 +52,8 @@ public:
     // Accepts the field that has the focus as a move to another control of
     // the window would; false when it refused.
     bool acceptFocusedField();
+    // The focused field, as the close box accepts it.
+    bool acceptPendingEntry() override;
 
     ScrollablePanel *Scroller = nullptr;
     QPushButton *cmdClose = nullptr;

@@ -31,6 +31,12 @@ public:
     // A fixed border without minimise and maximise buttons.
     virtual bool fixedBorder() const { return false; }
 
+    // Accepts the entry being typed in the window as leaving its field
+    // would, as the window's close does; false when the field refused it,
+    // which it has shown as it does on leaving. A window with nothing typed
+    // changes nothing.
+    virtual bool acceptPendingEntry() { return true; }
+
 protected:
     Program &program_;
 

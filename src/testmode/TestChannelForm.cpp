@@ -306,10 +306,22 @@ void TestChannelForm::cmdHelp_Click()
 void TestChannelForm::closeEvent(QCloseEvent *event)
 {
     // The close box unloads the window; what the user typed last is kept.
-    if (!closing_)
-        endEdit(true);
+    acceptPendingEntry();
     closing_ = true;
     EditorWindow::closeEvent(event);
+}
+
+bool TestChannelForm::acceptPendingEntry()
+{
+    if (closing_ || !editOpen_)
+        return true;
+    // The editor gives the grid the focus, as a click on the grid would.
+    // Nothing here refuses: a frequency out of range is warned about.
+    const bool focused = txtTestFreq->hasFocus();
+    endEdit(true);
+    if (focused)
+        msgTestFreq->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void TestChannelForm::hideEvent(QHideEvent *event)

@@ -29,6 +29,9 @@ public:
     static constexpr int kTxColumn = 2;
 
     QString helpTopic() const override { return QStringLiteral("testfreq"); }
+    // An open edit is accepted as the close box accepts it, also one left
+    // open when another window took the focus.
+    bool acceptPendingEntry() override;
     QSize designSizeTwips() const override { return QSize(kDesignWidth, kDesignHeight); }
 
     // The grid's format text in a language.
