@@ -49,6 +49,10 @@ void MnuProgramWrite_Click(MDIForm1 &mainForm)
     Program &p = mainForm.program();
     if (p.SessionActive)
         return;
+    // What is being typed goes to the radio as it is shown, and may change
+    // what the checks below look at.
+    if (!mainForm.AcceptPendingEntry())
+        return;
     // The own fleet and ID are judged by what the image holds now, however
     // it got there (an editor, the memory map, Open, a read).
     p.QuorlinkOwnIDInvalid = QuorlinkOwnIDMissing(p.image);

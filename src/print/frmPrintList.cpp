@@ -135,6 +135,8 @@ void InstallPrinting(MDIForm1 &mainForm)
     auto *printer = new ProgramPrinter(mainForm);
     MDIForm1 *form = &mainForm;
     form->onPrint = [form, printer] {
+        if (!form->AcceptPendingEntry())
+            return;
         frmPrintList dialog(form->program(), *printer, form);
         dialog.exec();
     };

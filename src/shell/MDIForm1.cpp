@@ -708,6 +708,8 @@ void MDIForm1::OpenDocument()
 void MDIForm1::MnuFileSave_Click()
 {
     Program &p = program_;
+    if (!AcceptPendingEntry())
+        return;
     if (!p.HasFile) {
         const QString path = runFileDialog(true, QString::fromLatin1(kDefaultFileName), QString());
         if (path.isEmpty())
@@ -726,6 +728,10 @@ void MDIForm1::MnuFileSave_Click()
 void MDIForm1::MnuFileSaveAs_Click()
 {
     Program &p = program_;
+    if (!AcceptPendingEntry()) {
+        p.SaveAsCancelled = true;  // as a cancelled dialog: the exit that asked for it stops
+        return;
+    }
     const QString initial = p.LastDirectory.isEmpty() ? QCoreApplication::applicationDirPath() : p.LastDirectory;
     // A document with a file offers that file, in its own folder.
     const QString path = runFileDialog(true, p.CurrentFileName, initial);
@@ -878,6 +884,24 @@ void MDIForm1::unloadEditor(int windowIndex)
         delete sub;
         onEditorUnloaded(windowIndex);
     }
+}
+
+bool MDIForm1::AcceptPendingEntry()
+{
+    // Only the window with the focus has a field being typed into, but a
+    // cell editor may stay open in a window that another one took the focus
+    // from.
+    QList<QPointer<EditorWindow>> windows;
+    if (QMdiSubWindow *active = mdiArea_->currentSubWindow())
+        if (auto *window = qobject_cast<EditorWindow *>(active->widget()))
+            windows << window;
+    for (int i = 0; i < kManagedWindowCount; ++i)
+        if (EditorWindow *window = editorWindow(i); window && !windows.contains(window))
+            windows << window;
+    for (const QPointer<EditorWindow> &window : windows)
+        if (window && !window->acceptPendingEntry())
+            return false;
+    return true;
 }
 
 void MDIForm1::onEditorUnloaded(int windowIndex)

@@ -68,6 +68,11 @@ public:
     EditorWindow *loadEditor(int windowIndex);
     // Destroys a loaded window; its unload handling runs.
     void unloadEditor(int windowIndex);
+    // Before a command takes the document out of the program (Write, Save,
+    // Save As, Print): the entry being typed in an editor window is
+    // accepted, the active window's first. False when a field refused its
+    // entry: the command then does not run.
+    bool AcceptPendingEntry();
 
     // Window-menu entry k.
     QAction *windowSlotAction(int slot) const { return MnuWindowSub[static_cast<size_t>(slot)]; }
