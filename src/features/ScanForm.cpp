@@ -166,11 +166,18 @@ void ScanForm::cboRevertCH_Accept()
         program_.image[sc::ScanRevertChannel] = uint8_t(code);
 }
 
+bool ScanForm::acceptPendingEntry()
+{
+    priorityRefused_ = false;
+    return FeatureEditor::acceptPendingEntry() && !priorityRefused_;
+}
+
 void ScanForm::txtPriorityCH_Accept()
 {
     Program &p = program_;
     p.PriorityChannelInvalid = false;
     const sc::PriorityChannelCheck check = sc::CheckPriorityChannel(txtPriorityCH->text(), LastPriorityCH, p.image);
+    priorityRefused_ = priorityRefused_ || check.refused;
     if (check.refused)
         showMessage(sc::PriorityChannelRefusalText(chinese()), p.pick("错误", "Error"), MsgIcon::Error);
     const int n = check.channel;

@@ -24,6 +24,10 @@ public:
 
     QString helpTopic() const override { return QStringLiteral("scaninfo"); }
 
+    // As the close box accepts; a priority channel refused falls back as on
+    // leaving, and counts as refused: the command that asked does not run.
+    bool acceptPendingEntry() override;
+
     QLabel *lblPriority = nullptr, *lblPriorityCH = nullptr, *lblLookBackTimeA = nullptr,
            *lblLookBackTimeB = nullptr, *lblRevertCH = nullptr, *lblDropoutDelayTime = nullptr,
            *lblTXDwellTime = nullptr;
@@ -46,6 +50,8 @@ private:
     void cboRevertCH_Accept();
     // The channel editor's priority box ticked or unticked.
     void showPriorityChannel(int channel);
+
+    bool priorityRefused_ = false;  // an acceptance showed the refusal
 };
 
 }  // namespace vq
