@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <functional>
+
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -142,11 +144,11 @@ void EntryBeforeCommandsTest::commandTakesTheTypedEntry()
     QFETCH(Command, command);
     Fixture s;
 
-    // The entry typed, not yet accepted; what accepting it stores, and the
-    // field that shows it afterwards with the text it shows.
+    // The entry typed, not yet accepted; what accepting it stores, and what
+    // the window shows afterwards where it stays open.
     int address = 0;
     QByteArray accepted;
-    QPointer<QWidget> field;
+    std::function<QString()> showing;
     QString shown;
     switch (entry) {
     case Entry::Tot: {
@@ -155,7 +157,7 @@ void EntryBeforeCommandsTest::commandTakesTheTypedEntry()
         s.type(QStringLiteral("100"));
         address = 0x130;
         accepted = QByteArray::fromHex("07");  // 105 s
-        field = w->txtTOT;
+        showing = [w] { return w->txtTOT->text(); };
         shown = QStringLiteral("105");
         break;
     }
@@ -165,6 +167,8 @@ void EntryBeforeCommandsTest::commandTakesTheTypedEntry()
         QVERIFY(s.list->txtInputBox->isVisible());
         address = ChannelAddress(1);
         accepted = QByteArray::fromHex("00005514");
+        showing = [&s] { return s.list->txtInputBox->isVisible() ? QStringLiteral("(editing)") : s.cell(1, 1); };
+        shown = QStringLiteral("145.50000");
         break;
     case Entry::ChannelEditorFrequency: {
         s.loadSample();
@@ -174,7 +178,7 @@ void EntryBeforeCommandsTest::commandTakesTheTypedEntry()
         s.type(QStringLiteral("146.1"));
         address = ChannelAddress(2);
         accepted = QByteArray::fromHex("00006114");
-        field = w->txtRxFreq;
+        showing = [w] { return w->txtRxFreq->text(); };
         shown = QStringLiteral("146.10000");
         break;
     }
@@ -193,7 +197,12 @@ void EntryBeforeCommandsTest::commandTakesTheTypedEntry()
             QVERIFY(w->isEditing());
         }
         address = TestChannelAddress(1);
-        accepted = QByteArray::fromHex("00002015");
+        accepted = QByteArray::fromHex("00000215");  // 150.20000
+        showing = [w] {
+            return w->isEditing() ? QStringLiteral("(editing)")
+                                  : w->msgTestFreq->textMatrix(1, TestChannelForm::kRxColumn);
+        };
+        shown = QStringLiteral("150.20000");
         break;
     }
     case Entry::EmbeddedMessage: {
@@ -202,7 +211,7 @@ void EntryBeforeCommandsTest::commandTakesTheTypedEntry()
         s.type(QStringLiteral("HELLO"));
         address = 0x300;
         accepted = QByteArrayLiteral("HELLO");
-        field = w->txtMsg[0];
+        showing = [w] { return w->txtMsg[0]->text(); };
         shown = QStringLiteral("HELLO");
         break;
     }
@@ -246,12 +255,10 @@ void EntryBeforeCommandsTest::commandTakesTheTypedEntry()
         QCOMPARE(Fixture::readFile(saved).mid(16 + address, accepted.size()), accepted);
     }
     QCOMPARE(s.bytes(address, int(accepted.size())), accepted);
-    // A window that stays shows the entry as accepted.
-    if (!isWrite(command) && field) {
-        auto *line = qobject_cast<QLineEdit *>(field.data());
-        QVERIFY(line);
-        QCOMPARE(line->text(), shown);
-    }
+    // A window that stays shows the entry as accepted (the write closes
+    // the editor windows).
+    if (!isWrite(command))
+        QCOMPARE(showing(), shown);
 }
 
 void EntryBeforeCommandsTest::refusedEntryStopsTheCommand_data()
