@@ -194,6 +194,10 @@ void MDIForm1::closeEvent(QCloseEvent *event)
 bool MDIForm1::MDIForm_QueryUnload()
 {
     Program &p = program_;
+    // What is being typed counts as a change to save; an entry the field
+    // refuses keeps the program running, as it keeps its window open.
+    if (!AcceptPendingEntry())
+        return false;
     const auto answer = ShowMessage(this,
                                     p.pick("是否退出 VQ-731 程序？", "Do you wish to exit VQ-731 program？"),
                                     p.pick("确认", "Confirmation"), MsgIcon::Question,

@@ -1,6 +1,7 @@
 // The commands that take the document out of the program (Write, Save, Save
-// As, Print) take the entry being typed in an editor window first, as leaving
-// the field would; an entry the field refuses stops the command. Typed into
+// As, Print, and Exit, which asks whether to save it) take the entry being
+// typed in an editor window first, as leaving the field would; an entry the
+// field refuses stops the command. Typed into
 // the real windows with real keys; the write goes to the fake radio on a
 // pseudo-terminal through the real serial code.
 
@@ -34,7 +35,7 @@ using vqtest::FeatureSession;
 
 namespace {
 
-enum class Command { WriteKey, WriteMenu, WriteToolbar, Save, SaveAs, Print };
+enum class Command { WriteKey, WriteMenu, WriteToolbar, Save, SaveAs, Print, Exit };
 enum class Entry {
     Tot,                  // Optional Features, the time-out timer
     ChannelListFrequency,  // the channel list's in-place editor
@@ -103,6 +104,7 @@ struct Fixture : FeatureSession {
         case Command::Save: QTest::keyClick(focus(), Qt::Key_S, Qt::ControlModifier); break;
         case Command::SaveAs: form->MnuFileSaveAs->trigger(); break;
         case Command::Print: QTest::keyClick(focus(), Qt::Key_P, Qt::ControlModifier); break;
+        case Command::Exit: form->MnuFileExit->trigger(); break;
         }
     }
 };
@@ -136,6 +138,7 @@ void EntryBeforeCommandsTest::commandTakesTheTypedEntry_data()
     QTest::newRow("test frequency, Ctrl+S") << Entry::TestFrequency << Command::Save;
     QTest::newRow("test frequency behind another window, Ctrl+W") << Entry::TestFrequencyBehind << Command::WriteKey;
     QTest::newRow("embedded message, Ctrl+S") << Entry::EmbeddedMessage << Command::Save;
+    QTest::newRow("TOT, Exit: the change is offered for saving") << Entry::Tot << Command::Exit;
 }
 
 void EntryBeforeCommandsTest::commandTakesTheTypedEntry()
@@ -234,6 +237,11 @@ void EntryBeforeCommandsTest::commandTakesTheTypedEntry()
         break;
     case Command::Save: answers.message(QMessageBox::Ok); break;  // the overwrite warning
     case Command::SaveAs: answers.file(s.otherFile); break;
+    case Command::Exit:
+        answers.message(QMessageBox::Yes);  // exit
+        answers.message(QMessageBox::Yes);  // save the changes
+        answers.file(s.otherFile);
+        break;
     case Command::Print:
         answers.act([&](QWidget *d) {
             QVERIFY(qobject_cast<frmPrintList *>(d));
@@ -251,13 +259,13 @@ void EntryBeforeCommandsTest::commandTakesTheTypedEntry()
     } else if (command == Command::Print) {
         QCOMPARE(atPrint, accepted);
     } else {
-        const QString saved = command == Command::SaveAs ? s.otherFile : s.file;
+        const QString saved = command == Command::Save ? s.file : s.otherFile;
         QCOMPARE(Fixture::readFile(saved).mid(16 + address, accepted.size()), accepted);
     }
     QCOMPARE(s.bytes(address, int(accepted.size())), accepted);
     // A window that stays shows the entry as accepted (the write closes
-    // the editor windows).
-    if (!isWrite(command))
+    // the editor windows, the exit every window).
+    if (!isWrite(command) && command != Command::Exit)
         QCOMPARE(showing(), shown);
 }
 
@@ -272,6 +280,7 @@ void EntryBeforeCommandsTest::refusedEntryStopsTheCommand_data()
                                                     {Command::Print, "Ctrl+P"}};
     for (const auto &[command, name] : all)
         QTest::addRow("DTMF ID code, %s", name) << true << command;
+    QTest::newRow("DTMF ID code, Exit: not even asked") << true << Command::Exit;
     QTest::newRow("priority channel, Ctrl+W") << false << Command::WriteKey;
     QTest::newRow("priority channel, Ctrl+S") << false << Command::Save;
 }
@@ -334,6 +343,7 @@ void EntryBeforeCommandsTest::refusedEntryStopsTheCommand()
     QCOMPARE(s.framesSent(), 0);
     QCOMPARE(Fixture::readFile(s.file), s.fileBefore);
     QVERIFY(!QFile::exists(s.otherFile));
+    QVERIFY(s.form->isVisible());
 }
 
 QTEST_MAIN(EntryBeforeCommandsTest)
