@@ -1,5 +1,6 @@
 #include "platform/InputBlocker.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QCoreApplication>
@@ -37,6 +38,12 @@ InputBlocker::InputBlocker(QObject *parent) : QObject(parent) {}
 InputBlocker::~InputBlocker()
 {
     setActive(false);
+}
+
+bool InputBlocker::holdsCloseRequest(const QWindow *window) const
+{
+    return window && std::any_of(heldCloses_.cbegin(), heldCloses_.cend(),
+                                 [window](const QPointer<QWindow> &held) { return held == window; });
 }
 
 void InputBlocker::setActive(bool active)

@@ -21,8 +21,8 @@ public:
     ~InputBlocker() override;
     void setActive(bool active);
     bool isActive() const { return active_; }
-    // A close request is held, to be carried out once inactive.
-    bool holdsCloseRequest() const { return !heldCloses_.isEmpty(); }
+    // A close request for window is held, to be carried out once inactive.
+    bool holdsCloseRequest(const QWindow *window) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -388,8 +388,10 @@ void TestForm::confirmAndPrint()
     if (!printPending_ || !printWaitElapsed_ || session_.isBusy())
         return;
     printPending_ = false;
-    // A close request made during the wait goes first; nothing is asked.
-    const bool closeRequested = printWait_.holdsCloseRequest();
+    // A close request for this window made during the wait goes first;
+    // nothing is asked. One for another window goes to it as the wait ends,
+    // and the question comes.
+    const bool closeRequested = printWait_.holdsCloseRequest(windowHandle());
     printWait_.setActive(false);
     if (closing_ || closeRequested)
         return;

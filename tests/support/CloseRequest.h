@@ -2,11 +2,12 @@
 // Asks the window system to close a top-level window, as its close box
 // does. On X11 this is the window manager's WM_DELETE_WINDOW message, sent
 // to the window itself through the X server (tests that link xcb define
-// VQ_HAVE_XCB); on other platforms the close event the platform plugin would
-// deliver to the window.
+// VQ_HAVE_XCB); on other platforms the window's close through its platform
+// window, which delivers the request at once as the window system's
+// (spontaneous) close event, as the plugin does with a close box's click.
+// Unlike a close box's, this request also reaches a window that a modal
+// window blocks.
 
-#include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
@@ -54,7 +55,7 @@ inline bool requestClose(QWidget *window)
         return true;
     }
 #endif
-    QCoreApplication::postEvent(window->windowHandle(), new QCloseEvent);
+    window->windowHandle()->close();
     return true;
 }
 

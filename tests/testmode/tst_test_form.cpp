@@ -976,40 +976,82 @@ void TestFormTest::quietWaitTakesInput()
 
 void TestFormTest::closeDuringThePrintoutsWait_data()
 {
-    QTest::addColumn<bool>("accessibility");
-    QTest::newRow("Close clicked by the program") << false;
-    QTest::newRow("Close pressed through accessibility") << true;
+    QTest::addColumn<QString>("closing");
+    QTest::newRow("Close clicked by the program") << "Close";
+    QTest::newRow("Close pressed through accessibility") << "accessibility";
+    QTest::newRow("the main window's close box") << "main window";
 }
 
 void TestFormTest::closeDuringThePrintoutsWait()
 {
-    // The printout's wait takes no input, yet a Close that reaches the
-    // window meanwhile (close() arrives as the close box's request does) is
-    // carried out when the wait ends: the radio leaves test mode, nothing is
-    // asked.
-    QFETCH(bool, accessibility);
+    // The printout's wait takes no input, yet a close request that reaches
+    // a window meanwhile (close() arrives as the close box's request does) is
+    // carried out when the wait ends. The test-mode window's own Close takes
+    // the place of the question: the radio leaves test mode, nothing is
+    // asked. The main window's close box leaves the printout alone: the
+    // question comes, and the main window, disabled in test mode, takes the
+    // request as it takes any while disabled: it stays, nothing is asked.
+    QFETCH(QString, closing);
+    const bool ownClose = closing != QLatin1String("main window");
     Bench b;
     QTemporaryDir dir;
-    TestForm *w = b.openPrintingTo(dir.filePath(QStringLiteral("tuning.pdf")));
+    const QString path = dir.filePath(QStringLiteral("tuning.pdf"));
+    b.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(b.form.get()));
+    TestForm *w = b.openPrintingTo(path);
     QVERIFY(w);
     QVERIFY(b.heard(3));
     QVERIFY(b.idle());
-    DialogAnswerer anything;
-    anything.reject();  // were anything asked
+    // Counts the close requests that reach the main window itself.
+    struct CloseCounter : QObject {
+        int closes = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Close)
+                ++closes;
+            return false;
+        }
+    } mainCloses;
+    b.form->installEventFilter(&mainCloses);
+
+    DialogAnswerer answers;
+    if (ownClose)
+        answers.reject();  // were anything asked
+    else
+        answers.message(QMessageBox::Ok);
     QPointer<TestForm> alive(w);
     QTest::mouseClick(w->CmdPrint, Qt::LeftButton);
-    if (accessibility) {
+    if (closing == QLatin1String("accessibility")) {
         QAccessibleInterface *button = QAccessible::queryAccessibleInterface(w->CmdClose);
         QVERIFY(button && button->actionInterface());
         button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    } else {
+    } else if (closing == QLatin1String("Close")) {
         w->CmdClose->click();
+    } else {
+        QVERIFY(vqtest::requestClose(b.form.get()));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
-    QVERIFY(anything.seen.isEmpty());
-    QCOMPARE(b.frames().mid(3), (QList<QByteArray>{hex("080E"), hex("1101"), hex("45")}));
-    QVERIFY(!b.radioState().active);
-    QVERIFY(b.form->isEnabled());
+    if (ownClose) {
+        QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
+        QVERIFY(answers.seen.isEmpty());
+        QCOMPARE(b.frames().mid(3), (QList<QByteArray>{hex("080E"), hex("1101"), hex("45")}));
+        QVERIFY(!b.radioState().active);
+        QVERIFY(b.form->isEnabled());
+        QVERIFY(!QFile::exists(path));
+        return;
+    }
+    QVERIFY(answers.waitDone());
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].text, QStringLiteral("All tuning data print out."));
+    QVERIFY(QFile::exists(path));
+    answers.reject();  // were anything asked after the question
+    QTRY_COMPARE(mainCloses.closes, 1);
+    QCOMPARE(answers.seen.size(), 1);
+    QVERIFY(b.form->isVisible());
+    QVERIFY(!b.form->isEnabled());
+    QVERIFY(!b.p.AppExiting);
+    QVERIFY(alive && w->isVisible());
+    QCOMPARE(b.frames().mid(3), QList<QByteArray>{hex("080E")});
+    QVERIFY(b.radioState().active);
 }
 
 QTEST_MAIN(TestFormTest)
