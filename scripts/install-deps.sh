@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ ninja-build qt6-base-dev qt6-serialport-dev
+  cmake g++ ninja-build qt6-base-dev qt6-serialport-dev qt6-translations-l10n
   fonts-liberation2 fonts-wqy-microhei
   poppler-utils xvfb xauth libxcb1-dev libxcb-xtest0-dev
 )

@@ -10,6 +10,7 @@
 #include "channels/ChannelForm.h"
 #include "channels/ToneList.h"
 #include "platform/Artwork.h"
+#include "platform/QtLanguage.h"
 #include "platform/Twips.h"
 #include "shell/Help.h"
 #include "shell/LanguageRelabel.h"
@@ -98,6 +99,7 @@ void MnuSetupLanguageFileSetup_Click(MDIForm1 &mainForm)
 void ApplyLanguageSwitch(MDIForm1 &mainForm)
 {
     Program &p = mainForm.program();
+    UseQtLanguage(p.UseChinese);
     mainForm.CloseAllEditors();
     mainForm.refreshCaption();
     mainForm.ApplyMainMenuLanguage();

@@ -29,6 +29,7 @@
 #include "platform/Artwork.h"
 #include "platform/HelpViewer.h"
 #include "platform/MessageBox.h"
+#include "platform/QtLanguage.h"
 #include "platform/Twips.h"
 #include "shell/AboutForm.h"
 #include "shell/DataFile.h"
@@ -127,6 +128,7 @@ void MDIForm1::start()
     p.image[addr::BandCode] = settings.codes.bandCode;
     p.image[addr::ModelCode] = settings.codes.modelCode;
     p.UseChinese = settings.useChinese;
+    UseQtLanguage(p.UseChinese);
 
     ApplyMainMenuLanguage();
 

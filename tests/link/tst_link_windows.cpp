@@ -63,6 +63,17 @@ void unmapPorts()
     s.sync();
 }
 
+// The language the next main window starts in; none given is English.
+void startInLanguage(const QString &language)
+{
+    QSettings s = vq::OpenSettings();
+    if (language.isEmpty())
+        s.remove(QStringLiteral("BackUp/Language"));
+    else
+        s.setValue(QStringLiteral("BackUp/Language"), language);
+    s.sync();
+}
+
 // A radio memory a user could have: the defaults of a 6153 with channel 1 on
 // 145.125 MHz and some bytes the program never interprets.
 QByteArray radioMemory()
@@ -107,7 +118,11 @@ T *topLevel(const char *name)
 class LinkWindowsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { unmapPorts(); }
+    void init()
+    {
+        unmapPorts();
+        startInLanguage(QString());
+    }
     void readReplacesTheDocument();
     void strayByteBeforeABlockIsCaught_data();
     void strayByteBeforeABlockIsCaught();
@@ -124,6 +139,8 @@ private Q_SLOTS:
     void writeRefusalOpensNoDialog();
     void pausesTakeNoInput();
     void missingPortShowsTheLinkError();
+    void linkErrorInTheProgramsLanguage_data();
+    void linkErrorInTheProgramsLanguage();
     void testModeEntryHandsTheRadioOver_data();
     void testModeEntryHandsTheRadioOver();
     void portDialogProbesOnce_data();
@@ -818,6 +835,50 @@ void LinkWindowsTest::missingPortShowsTheLinkError()
     QCOMPARE(answers.messageBoxes()[0].text, QStringLiteral("please check all connections and communication port settings."));
     QVERIFY(w.form.isEnabled());
     QVERIFY(w.form.MnuToolRadioInformation->isEnabled());
+}
+
+void LinkWindowsTest::linkErrorInTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("English") << "0" << "please check all connections and communication port settings." << "Error"
+                             << QStringList{"Retry", "Cancel"};
+    QTest::newRow("Chinese") << "1" << "检查所有连接及通信端口设置。" << "错误" << QStringList{"重试", "取消"};
+}
+
+void LinkWindowsTest::linkErrorInTheProgramsLanguage()
+{
+    // The radio never answers Radio Information's first frame: the link
+    // error, its buttons too in the program's language.
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    QFETCH(QStringList, buttons);
+    FakeRadioPty radio;
+    radio.withRadio([](vqtest::FakeRadio &r) { r.faults << RadioFault::at(RadioFault::LineDrop, 1); });
+    mapPort(1, radio.devicePath());
+    startInLanguage(language);
+    MainWindow w;
+    auto *link = w.form.findChild<MainWindowLink *>();
+    QSignalSpy ended(link, &MainWindowLink::sessionEnded);
+    DialogAnswerer answers;
+    answers.act([&language](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (!qEnvironmentVariableIsEmpty("VQ_SHOTS"))
+            box->grab().save(QStringLiteral("%1/link_error_%2.png").arg(qEnvironmentVariable("VQ_SHOTS"), language));
+        box->button(QMessageBox::Cancel)->click();
+    });
+    w.form.MnuToolRadioInformation->trigger();
+    QVERIFY(answers.waitDone());
+    QTRY_COMPARE(ended.size(), 1);
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].text, text);
+    QCOMPARE(answers.seen[0].title, title);
+    QCOMPARE(answers.seen[0].buttons, buttons);
+    QCOMPARE(answers.seen[0].defaultButton, buttons.value(0));
+    QCOMPARE(radio.withRadio([](vqtest::FakeRadio &r) { return r.frames; }), QList<QByteArray>{"PROGRAM"});
 }
 
 void LinkWindowsTest::testModeEntryHandsTheRadioOver_data()

@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
@@ -13,6 +15,7 @@
 #include "shell/LanguageForm.h"
 #include "shell/MDIForm1.h"
 #include "shell/Program.h"
+#include "shell/Settings.h"
 #include "support/AppSession.h"
 #include "support/DialogAnswerer.h"
 
@@ -51,11 +54,14 @@ std::function<void(QWidget *)> choose(int item, const QString &button)
 class LanguageSwitchTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void init() { QFile::remove(SettingsStore::filePath()); }
     void dialogTexts();
     void switchRelabelsInPlace();
     void openCellEditEndsWithoutStoring();
     void unchangedOrCancelledDoesNothing_data();
     void unchangedOrCancelledDoesNothing();
+    void standardButtonsFollowTheLanguage_data();
+    void standardButtonsFollowTheLanguage();
 };
 
 void LanguageSwitchTest::dialogTexts()
@@ -166,6 +172,82 @@ void LanguageSwitchTest::unchangedOrCancelledDoesNothing()
     QVERIFY(!s.program.LanguageChanged);
     QVERIFY(s.form->editorWindow(kTreeWindow));  // nothing was closed
     QCOMPARE(s.form->MnuFile->title(), QStringLiteral("&File"));
+}
+
+void LanguageSwitchTest::standardButtonsFollowTheLanguage_data()
+{
+    // The language the program starts in, the one picked in the language
+    // dialog (-1: none), the exit question's buttons and the Open dialog's.
+    QTest::addColumn<int>("startIn");
+    QTest::addColumn<int>("switchTo");
+    QTest::addColumn<QStringList>("exitButtons");
+    QTest::addColumn<QStringList>("openButtons");
+    const QStringList englishExit{"&Yes", "&No"}, chineseExit{"是(&Y)", "否(&N)"};
+    const QStringList englishOpen{"&Open", "Cancel"}, chineseOpen{"打开(&O)", "取消"};
+    QTest::newRow("English") << 0 << -1 << englishExit << englishOpen;
+    QTest::newRow("Chinese") << 1 << -1 << chineseExit << chineseOpen;
+    QTest::newRow("English, switched to Chinese") << 0 << 1 << chineseExit << chineseOpen;
+    QTest::newRow("Chinese, switched to English") << 1 << 0 << englishExit << englishOpen;
+}
+
+void LanguageSwitchTest::standardButtonsFollowTheLanguage()
+{
+    // The standard buttons of the message boxes and of the platform's own
+    // dialogs are in the program's language, from the start and after a
+    // switch; the program's own texts stay its own.
+    QFETCH(int, startIn);
+    QFETCH(int, switchTo);
+    QFETCH(QStringList, exitButtons);
+    QFETCH(QStringList, openButtons);
+    {
+        QSettings settings = OpenSettings();
+        settings.setValue(QStringLiteral("BackUp/Language"), QString::number(startIn));
+    }
+    Session s;
+    DialogAnswerer answers;
+    if (switchTo >= 0) {
+        answers.act(choose(switchTo, QStringLiteral("CmdOK")));
+        s.form->MnuSetupLanguageFileSetup->trigger();
+        QVERIFY(answers.waitDone());
+    }
+    const bool chinese = switchTo >= 0 ? switchTo == 1 : startIn == 1;
+    QCOMPARE(s.program.UseChinese, chinese);
+    answers.seen.clear();
+
+    const QString shots = qEnvironmentVariable("VQ_SHOTS");
+    const QString row = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("_"));
+    answers.act([&](QWidget *w) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (!shots.isEmpty())
+            box->grab().save(QStringLiteral("%1/exit_question_%2.png").arg(shots, row));
+        box->button(QMessageBox::No)->click();
+    });
+    s.form->MnuFileExit->trigger();
+    QVERIFY(answers.waitDone());
+    QCOMPARE(answers.seen.size(), 1);
+    QCOMPARE(answers.seen[0].text,
+             chinese ? QStringLiteral("是否退出 VQ-731 程序？") : QStringLiteral("Do you wish to exit VQ-731 program？"));
+    QCOMPARE(answers.seen[0].buttons, exitButtons);
+    QCOMPARE(answers.seen[0].defaultButton, exitButtons.value(0));
+    QVERIFY(s.form->isVisible());
+
+    QStringList shown;
+    QStringList filters;
+    answers.act([&](QWidget *w) {
+        auto *dialog = qobject_cast<QFileDialog *>(w);
+        QVERIFY(dialog);
+        filters = dialog->nameFilters();
+        if (!shots.isEmpty())
+            dialog->grab().save(QStringLiteral("%1/open_dialog_%2.png").arg(shots, row));
+        if (auto *box = dialog->findChild<QDialogButtonBox *>())
+            for (QAbstractButton *b : box->buttons())
+                shown << b->text();
+        dialog->reject();
+    });
+    s.form->MnuFileOpen->trigger();
+    QVERIFY(answers.waitDone());
+    QCOMPARE(shown, openButtons);
+    QCOMPARE(filters, QStringList{chinese ? QStringLiteral("BZT 数据文件 (*.dat)") : QStringLiteral("BZT Data Files(*.dat)")});
 }
 
 QTEST_MAIN(LanguageSwitchTest)
