@@ -408,40 +408,43 @@ void TuneSession::note(const QByteArray &reply)
     }
 }
 
+TuneSession::Judged TuneSession::judge(const QByteArray &reply)
+{
+    if (answerRight(reply))
+        return Judged::Right;
+    if (sent_.prefix && sent_.command == PageSelect) {
+        // An unconfirmed switch-off before a page select: no error, the
+        // transmitter still counts as on and goes off before the next
+        // command.
+        showPtt(true);
+        return Judged::SwitchOffUnconfirmed;
+    }
+    if (sent_.command == PttToggle && !sent_.prefix && !measured())
+        showPtt(PTTOn);
+    refuse();
+    return Judged::Refused;
+}
+
 bool TuneSession::replacedAnswer(const QByteArray &reply, const Order &)
 {
-    if (!answerRight(reply)) {
-        if (sent_.prefix && sent_.command == PageSelect) {
-            // An unconfirmed switch-off: no error; the transmitter still
-            // counts as on and goes off before the next command.
-            showPtt(true);
-            return true;
-        }
-        if (sent_.command == PttToggle && !sent_.prefix && !measured())
-            showPtt(PTTOn);
-        refuse();
-        return false;
-    }
-    note(reply);
-    return true;
+    const Judged judged = judge(reply);
+    if (judged == Judged::Right)
+        note(reply);
+    return judged != Judged::Refused;
 }
 
 void TuneSession::answer(const QByteArray &reply)
 {
-    if (!answerRight(reply)) {
-        if (sent_.prefix && sent_.command == PageSelect) {
-            // An unconfirmed switch-off before a page select: no error, the
-            // transmitter still counts as on and goes off before the next
-            // command; the chain ends here.
-            host_->stopTimeout();
-            showPtt(true);
-            commandEnds();
-            return;
-        }
-        if (sent_.command == PttToggle && !sent_.prefix && !measured())
-            showPtt(PTTOn);
-        refuse();
+    switch (judge(reply)) {
+    case Judged::Refused:
         return;
+    case Judged::SwitchOffUnconfirmed:
+        // The page select's chain ends here.
+        host_->stopTimeout();
+        commandEnds();
+        return;
+    case Judged::Right:
+        break;
     }
     replyAccepted();
     note(reply);

@@ -167,6 +167,9 @@ private:
     bool switchOffFirst() const;
     // The answer to the frame sent is right.
     bool answerRight(const QByteArray &reply) const;
+    enum class Judged { Right, SwitchOffUnconfirmed, Refused };
+    // Judges an answer; a refused one raises the link error (refuse()).
+    Judged judge(const QByteArray &reply);
     // What an accepted answer tells of the transmitter and the value measured.
     void note(const QByteArray &reply);
     void showPtt(bool transmitting);
