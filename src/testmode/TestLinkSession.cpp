@@ -13,6 +13,14 @@ constexpr int kTickMs = 1;
 constexpr int kRejectMs = 2;  // a refused answer raises the link error at once
 }  // namespace
 
+QByteArray FrameOf(std::initializer_list<uint8_t> bytes)
+{
+    QByteArray out;
+    for (uint8_t b : bytes)
+        out.append(static_cast<char>(b));
+    return out;
+}
+
 TestLinkSession::TestLinkSession(Program &program) : LinkSession(program)
 {
     quietAfterLinkError();

@@ -29,13 +29,18 @@
 // unwatched when it never goes quiet; when that switch-off is not confirmed
 // the user is told.
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
 #include "link/LinkSession.h"
 
 namespace vq {
+
+// A frame of these bytes.
+QByteArray FrameOf(std::initializer_list<uint8_t> bytes);
 
 class TestLinkSession : public LinkSession {
 public:

@@ -16,14 +16,6 @@ constexpr int kBeforeItemEntryMs = 30;
 constexpr int kBeforeEndMs = 80;
 constexpr int kHandOverMs = 30;
 
-QByteArray bytes(std::initializer_list<uint8_t> list)
-{
-    QByteArray out;
-    for (uint8_t b : list)
-        out.append(static_cast<char>(b));
-    return out;
-}
-
 bool isTuningItem(int position) { return position >= 1 && position <= kTuningItemCount; }
 
 }  // namespace
@@ -208,11 +200,11 @@ void TestModeSession::buildAndSend()
         }
         switch (TestCommand) {
         case TestChannel:
-            send(bytes({uint8_t(frame::TestChannelRequest), uint8_t(p.SelectedTestChannel)}), kTestChannelLength);
+            send(FrameOf({uint8_t(frame::TestChannelRequest), uint8_t(p.SelectedTestChannel)}), kTestChannelLength);
             return;
         case TestSignalling:
         case Leave:
-            send(bytes({uint8_t(frame::TestSignallingCommand), uint8_t(SelectedSignalling)}), 1);
+            send(FrameOf({uint8_t(frame::TestSignallingCommand), uint8_t(SelectedSignalling)}), 1);
             return;
         case Transmitter:
             send(TransmitterFrame(PTTOn), 1);

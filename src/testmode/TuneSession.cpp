@@ -38,14 +38,6 @@ int pacing(int step)
     return 8;
 }
 
-QByteArray bytes(std::initializer_list<uint8_t> list)
-{
-    QByteArray out;
-    for (uint8_t b : list)
-        out.append(static_cast<char>(b));
-    return out;
-}
-
 }  // namespace
 
 TuneView::~TuneView() = default;
@@ -299,18 +291,18 @@ QByteArray TuneSession::buildFrame(int &replyLength, bool &prefix)
         switch (TuneCommand) {
         case Measure:
             if (step == 1)
-                return bytes({c, frame::TuneMeasureRequest});
+                return FrameOf({c, frame::TuneMeasureRequest});
             if (step == 2)
-                return bytes({kAck});
+                return FrameOf({kAck});
             return {};
         case Ok:
         case Cancel:
             if (step == 1) {
                 const int v = TuneCommand == Ok ? points_.values[0] : points_.valuesAtOpen[0];
-                return bytes({c, frame::TunePointSetValue, uint8_t(v)});
+                return FrameOf({c, frame::TunePointSetValue, uint8_t(v)});
             }
             if (step == 2)
-                return bytes({c, frame::TunePointKeep});
+                return FrameOf({c, frame::TunePointKeep});
             return {};
         default:
             return {};
@@ -323,13 +315,13 @@ QByteArray TuneSession::buildFrame(int &replyLength, bool &prefix)
     switch (TuneCommand) {
     case PageSelect:
         if (step == 1)
-            return bytes({cp, frame::TunePointSelect});
+            return FrameOf({cp, frame::TunePointSelect});
         if (step == 2) {
             replyLength = setup_.dialog == TuningDialog::TunningForm1 ? kStatusLength6 : kStatusLength4;
-            return bytes({frame::TuneStatusRequest});
+            return FrameOf({frame::TuneStatusRequest});
         }
         if (step == 3)
-            return bytes({kAck});
+            return FrameOf({kAck});
         return {};
     case SliderChange:
     case TextChange:
@@ -337,7 +329,7 @@ QByteArray TuneSession::buildFrame(int &replyLength, bool &prefix)
             return {};
         if (setup_.dialog == TuningDialog::TunningForm1)
             recalcPage(page);
-        return bytes({cp, frame::TunePointSetValue, uint8_t(points_.values[static_cast<size_t>(page)])});
+        return FrameOf({cp, frame::TunePointSetValue, uint8_t(points_.values[static_cast<size_t>(page)])});
     case PttToggle:
         if (step != 1)
             return {};
@@ -345,25 +337,25 @@ QByteArray TuneSession::buildFrame(int &replyLength, bool &prefix)
     case Ok:
         if (step != 1)
             return {};
-        return bytes({cp, frame::TunePointKeep});
+        return FrameOf({cp, frame::TunePointKeep});
     case Cancel: {
         if (!multiPage()) {
             // Single value: select the item again and set the value at open; no keep.
             if (step == 1)
-                return bytes({code(0), frame::TunePointSelect});
+                return FrameOf({code(0), frame::TunePointSelect});
             if (step == 2)
-                return bytes({code(0), frame::TunePointSetValue, uint8_t(points_.valuesAtOpen[0])});
+                return FrameOf({code(0), frame::TunePointSetValue, uint8_t(points_.valuesAtOpen[0])});
             return {};
         }
         const int lastStep = 2 * last + 3;
         if (step >= 1 && step < lastStep) {
             const int k = (step - 1) / 2;
             if (step % 2 == 1)
-                return bytes({code(k), frame::TunePointSelect});
-            return bytes({code(k), frame::TunePointSetValue, uint8_t(points_.valuesAtOpen[static_cast<size_t>(k)])});
+                return FrameOf({code(k), frame::TunePointSelect});
+            return FrameOf({code(k), frame::TunePointSetValue, uint8_t(points_.valuesAtOpen[static_cast<size_t>(k)])});
         }
         if (step == lastStep)
-            return bytes({code(last), setup_.releaseAtCancel ? frame::TunePointRelease : frame::TunePointKeep});
+            return FrameOf({code(last), setup_.releaseAtCancel ? frame::TunePointRelease : frame::TunePointKeep});
         return {};
     }
     default:
