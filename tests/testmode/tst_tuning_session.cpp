@@ -468,12 +468,13 @@ void TuningSessionTest::failedCommandGoesFirst()
     Tune t(TuningDialog(dialog), item);
     t.run(faults, answers, script, 3000);
     QCOMPARE(t.frames(), frames);
+    const auto hex = [](int v) { return QString::number(v, 16).toUpper().rightJustified(2, QLatin1Char('0')); };
     QStringList values;
     const auto &m = t.radio.testMode;
     for (auto it = m.tuneValues.cbegin(); it != m.tuneValues.cend(); ++it)
-        values << QStringLiteral("%1=%2").arg(it.key(), 2, 16, QLatin1Char('0')).arg(it.value(), 2, 16, QLatin1Char('0'));
-    values << QStringLiteral("kept %1").arg(m.kept, 2, 16, QLatin1Char('0'));
-    QCOMPARE(values.join(QStringLiteral(", ")).toUpper().replace(QStringLiteral("KEPT"), QStringLiteral("kept")), radio);
+        values << hex(it.key()) + QLatin1Char('=') + hex(it.value());
+    values << QStringLiteral("kept ") + hex(m.kept);
+    QCOMPARE(values.join(QStringLiteral(", ")), radio);
     QCOMPARE(t.link->outcome, std::optional<LinkOutcome>(LinkOutcome::Completed));
     QCOMPARE(t.link->brokenLineRule(), QString());
 }
