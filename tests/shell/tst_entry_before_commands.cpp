@@ -1,5 +1,6 @@
 // The commands that take the document out of the program (Write, Save, Save
-// As, Print, and Exit, which asks whether to save it) take the entry being
+// As, Print, Test Mode, which compares the radio's test channels with the
+// document's, and Exit, which asks whether to save it) take the entry being
 // typed in an editor window first, as leaving the field would; an entry the
 // field refuses stops the command. Typed into
 // the real windows with real keys; the write goes to the fake radio on a
@@ -35,7 +36,7 @@ using vqtest::FeatureSession;
 
 namespace {
 
-enum class Command { WriteKey, WriteMenu, WriteToolbar, Save, SaveAs, Print, Exit };
+enum class Command { WriteKey, WriteMenu, WriteToolbar, Save, SaveAs, Print, TestModeKey, TestModeMenu, Exit };
 enum class Entry {
     Tot,                  // Optional Features, the time-out timer
     ChannelListFrequency,  // the channel list's in-place editor
@@ -53,6 +54,7 @@ Q_DECLARE_METATYPE(Entry)
 namespace {
 
 bool isWrite(Command c) { return c == Command::WriteKey || c == Command::WriteMenu || c == Command::WriteToolbar; }
+bool isTestMode(Command c) { return c == Command::TestModeKey || c == Command::TestModeMenu; }
 
 void mapPort(const QString &device)
 {
@@ -104,6 +106,8 @@ struct Fixture : FeatureSession {
         case Command::Save: QTest::keyClick(focus(), Qt::Key_S, Qt::ControlModifier); break;
         case Command::SaveAs: form->MnuFileSaveAs->trigger(); break;
         case Command::Print: QTest::keyClick(focus(), Qt::Key_P, Qt::ControlModifier); break;
+        case Command::TestModeKey: QTest::keyClick(focus(), Qt::Key_T, Qt::ControlModifier); break;
+        case Command::TestModeMenu: form->MnuProgramTestMode->trigger(); break;
         case Command::Exit: form->MnuFileExit->trigger(); break;
         }
     }
@@ -138,6 +142,10 @@ void EntryBeforeCommandsTest::commandTakesTheTypedEntry_data()
     QTest::newRow("test frequency, Ctrl+S") << Entry::TestFrequency << Command::Save;
     QTest::newRow("test frequency behind another window, Ctrl+W") << Entry::TestFrequencyBehind << Command::WriteKey;
     QTest::newRow("embedded message, Ctrl+S") << Entry::EmbeddedMessage << Command::Save;
+    // The radio's test channel 1 is the one typed: the entry finds them alike.
+    QTest::newRow("test frequency, Ctrl+T") << Entry::TestFrequency << Command::TestModeKey;
+    QTest::newRow("test frequency behind another window, Program > Test Mode")
+        << Entry::TestFrequencyBehind << Command::TestModeMenu;
     QTest::newRow("TOT, Exit: the change is offered for saving") << Entry::Tot << Command::Exit;
 }
 
@@ -242,6 +250,17 @@ void EntryBeforeCommandsTest::commandTakesTheTypedEntry()
         answers.message(QMessageBox::Yes);  // save the changes
         answers.file(s.otherFile);
         break;
+    case Command::TestModeKey:
+    case Command::TestModeMenu: {
+        // The radio holds what the document holds once the entry is taken.
+        QByteArray memory = s.program.image.toByteArray();
+        memory.replace(address, accepted.size(), accepted);
+        s.radio.withRadio([&memory](vqtest::FakeRadio &r) { r.memory = memory; });
+        // A box would be the test channels' mismatch: it is closed and
+        // counted below.
+        answers.act([](QWidget *d) { static_cast<QDialog *>(d)->reject(); });
+        break;
+    }
     case Command::Print:
         answers.act([&](QWidget *d) {
             QVERIFY(qobject_cast<frmPrintList *>(d));
@@ -251,21 +270,32 @@ void EntryBeforeCommandsTest::commandTakesTheTypedEntry()
         break;
     }
     s.run(command);
-    QVERIFY(answers.waitDone(10000));
+    if (isTestMode(command)) {
+        // The test-mode window opens; closed, it takes the radio out of test
+        // mode and gives the main window back.
+        QVERIFY(QTest::qWaitFor([&] { return s.program.testForm || !answers.seen.isEmpty(); }, 10000));
+        QCOMPARE(answers.seen.size(), 0);
+        QVERIFY(s.program.testForm);
+        s.program.testForm->close();
+        QVERIFY(QTest::qWaitFor([&s] { return !s.program.testForm && s.form->isEnabled(); }, 10000));
+        QCOMPARE(s.radioMemory().mid(address, accepted.size()), accepted);  // what the radio was compared with
+    } else {
+        QVERIFY(answers.waitDone(10000));
+    }
 
     if (isWrite(command)) {
         QCOMPARE(answers.messageBoxes().last().text, QStringLiteral("Writing Completed"));
         QCOMPARE(s.radioMemory().mid(address, accepted.size()), accepted);
     } else if (command == Command::Print) {
         QCOMPARE(atPrint, accepted);
-    } else {
+    } else if (!isTestMode(command)) {
         const QString saved = command == Command::Save ? s.file : s.otherFile;
         QCOMPARE(Fixture::readFile(saved).mid(16 + address, accepted.size()), accepted);
     }
     QCOMPARE(s.bytes(address, int(accepted.size())), accepted);
     // A window that stays shows the entry as accepted (the write closes
     // the editor windows, the exit every window).
-    if (!isWrite(command) && command != Command::Exit)
+    if (!isWrite(command) && !isTestMode(command) && command != Command::Exit)
         QCOMPARE(showing(), shown);
 }
 
@@ -277,12 +307,15 @@ void EntryBeforeCommandsTest::refusedEntryStopsTheCommand_data()
                                                     {Command::WriteToolbar, "Write button"},
                                                     {Command::Save, "Ctrl+S"},
                                                     {Command::SaveAs, "Save As"},
-                                                    {Command::Print, "Ctrl+P"}};
+                                                    {Command::Print, "Ctrl+P"},
+                                                    {Command::TestModeKey, "Ctrl+T"},
+                                                    {Command::TestModeMenu, "Program > Test Mode"}};
     for (const auto &[command, name] : all)
         QTest::addRow("DTMF ID code, %s", name) << true << command;
     QTest::newRow("DTMF ID code, Exit: not even asked") << true << Command::Exit;
     QTest::newRow("priority channel, Ctrl+W") << false << Command::WriteKey;
     QTest::newRow("priority channel, Ctrl+S") << false << Command::Save;
+    QTest::newRow("priority channel, Ctrl+T") << false << Command::TestModeKey;
 }
 
 void EntryBeforeCommandsTest::refusedEntryStopsTheCommand()
