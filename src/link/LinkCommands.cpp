@@ -81,6 +81,13 @@ void MainWindowLink::MnuToolRadioInformation_Click()
 
 void MainWindowLink::MnuProgramTestMode_Click()
 {
+    if (mainForm_.program().SessionActive)
+        return;
+    // The entry compares the radio's test channels with the document's: a
+    // test frequency being typed counts, and an entry the field refuses
+    // stops the command, as it stops Write.
+    if (!mainForm_.AcceptPendingEntry())
+        return;
     startSession(false);
 }
 
