@@ -223,16 +223,13 @@ void TestForm::fillLists()
     const QList<int> listed = ListedTestChannels(program_);
     for (int n : listed)
         ComChannel->addItem(QString::number(n), n);
-    const auto &table = program_.TestFrequencyTable;
-    const QString mhz = QStringLiteral("MHz");
     if (!listed.isEmpty()) {
         const int n = listed.first();
         ComChannel->setCurrentIndex(0);
         program_.SelectedTestChannel = n;
-        LabRxFreq->setText(table[0][static_cast<size_t>(n - 1)] + mhz);
-        LabTxFreq->setText(table[1][static_cast<size_t>(n - 1)] + mhz);
+        showChannelFrequencies(n);
     } else {
-        LabRxFreq->setText(QStringLiteral("FFF.FFFFF") + mhz);
+        LabRxFreq->setText(QStringLiteral("FFF.FFFFFMHz"));
         LabTxFreq->setText(program_.LoadLangString(kNoneId));
         ComChannel->addItem(QStringLiteral("1"), 1);
         ComChannel->setCurrentIndex(0);
@@ -283,6 +280,43 @@ void TestForm::showBandwidth(bool narrow)
     (narrow ? PicWide : PicNarrow)->hide();
 }
 
+void TestForm::showTestChannel(int n)
+{
+    // The list offers only the channels listed at load, and "1" when none
+    // was: the radio's channel is among them.
+    const int index = n > 0 ? ComChannel->findData(n) : -1;
+    ComChannel->setCurrentIndex(index);
+    if (index < 0) {
+        LabRxFreq->clear();
+        LabTxFreq->clear();
+        return;
+    }
+    if (!ListedTestChannels(program_).isEmpty()) {
+        showChannelFrequencies(n);
+    } else {
+        LabRxFreq->setText(QStringLiteral("FFF.FFFFFMHz"));
+        LabTxFreq->setText(program_.LoadLangString(kNoneId));
+    }
+}
+
+void TestForm::showSignalling(int s)
+{
+    ComSignal->setCurrentIndex(s >= 1 && s <= 9 ? s - 1 : -1);
+    if (s >= 1 && s <= 9) {
+        showSignallingLabels(s);
+    } else {
+        LabRxSignal->clear();
+        LabTxSignal->clear();
+    }
+}
+
+void TestForm::showChannelFrequencies(int n)
+{
+    const auto &table = program_.TestFrequencyTable;
+    LabRxFreq->setText(table[0][static_cast<size_t>(n - 1)] + QStringLiteral("MHz"));
+    LabTxFreq->setText(table[1][static_cast<size_t>(n - 1)] + QStringLiteral("MHz"));
+}
+
 void TestForm::showSignallingLabels(int entry)
 {
     const int *ids = kSignallingLabels[qBound(1, entry, 9) - 1];
@@ -303,9 +337,7 @@ void TestForm::ComChannel_Click(int index)
         return;
     const int n = ComChannel->itemData(index).toInt();
     program_.SelectedTestChannel = n;
-    const auto &table = program_.TestFrequencyTable;
-    LabRxFreq->setText(table[0][static_cast<size_t>(n - 1)] + QStringLiteral("MHz"));
-    LabTxFreq->setText(table[1][static_cast<size_t>(n - 1)] + QStringLiteral("MHz"));
+    showChannelFrequencies(n);
     session_.selectTestChannel();
 }
 

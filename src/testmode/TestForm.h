@@ -65,6 +65,8 @@ public:
     // TestModeView
     void showTransmit(bool transmit) override;
     void showBandwidth(bool narrow) override;
+    void showTestChannel(int n) override;
+    void showSignalling(int s) override;
     void beginHandOver() override;
     void handOver(TuningDialog dialog) override;
     void commandEnded() override;
@@ -81,6 +83,7 @@ private:
     void fillLists();
     void showIndicator(QLabel *picture, int bitmap);
     void showSignallingLabels(int entry);
+    void showChannelFrequencies(int n);
     bool startsNothing() const;
 
     void ComChannel_Click(int index);

@@ -26,8 +26,6 @@ TestLinkSession::TestLinkSession(Program &program) : LinkSession(program)
     quietAfterLinkError();
 }
 
-TestLinkSession::Order TestLinkSession::merged(const Order &, const Order &later) const { return later; }
-
 // --- Commands and their turn -------------------------------------------------
 
 void TestLinkSession::request(Order order, int firstTickMs)
@@ -36,13 +34,16 @@ void TestLinkSession::request(Order order, int firstTickMs)
         startFront(order, firstTickMs);
         return;
     }
-    if (replacing_ ? replaces(*replacing_, order) : replaces(front_, order)) {
-        dropReplacedBy(order);
-        if (!awaiting_) {
+    // Waiting commands that the new one sets whole are dropped: their places
+    // in line are gone, and the new one waits behind the rest.
+    dropReplacedBy(order);
+    const bool frontGoes = awaiting_ || replacing_;  // the front's frame is out
+    if (waiting_.empty() && (replacing_ ? replaces(*replacing_, order) : replaces(front_, order))) {
+        // It is the last in line: the new command takes its place.
+        if (!frontGoes) {
             // The front's frame is not out: the new command goes in its
             // place, and whole when the front had failed.
-            const bool owed = owed_;
-            startFront(owed ? merged(front_, order) : order, firstTickMs, owed);
+            startFront(order, firstTickMs, owed_);
             return;
         }
         // The answer on its way goes no further than the transmitter, and
@@ -50,11 +51,23 @@ void TestLinkSession::request(Order order, int firstTickMs)
         replacing_ = order;
         return;
     }
-    dropReplacedBy(order);
+    if (!waiting_.empty() && !frontGoes && replaces(front_, order)) {
+        // Commands wait between the front and the new one, which sets the
+        // front whole: the front is dropped before it goes (again), and the
+        // next in line goes in its place.
+        const Order nextOne = waiting_.front();
+        waiting_.erase(waiting_.begin());
+        startFront(nextOne, kTickMs);
+    }
     waiting_.push_back(order);
     // A chain whose frame proper was answered goes no further.
     if (effective_ && !owed_ && !awaiting_)
         commandEnds();
+}
+
+bool TestLinkSession::inLine(const std::function<bool(const Order &)> &is) const
+{
+    return std::any_of(waiting_.begin(), waiting_.end(), is) || (replacing_ && is(*replacing_));
 }
 
 bool TestLinkSession::dropLastUnsent(const std::function<bool(const Order &)> &drop)
@@ -94,9 +107,14 @@ void TestLinkSession::startFront(Order order, int firstTickMs, bool owed)
 
 void TestLinkSession::moveOn(Order order)
 {
+    // The next in line that sets the same thing whole goes in its place;
+    // one with others waiting before it keeps its turn.
+    while (!waiting_.empty() && replaces(order, waiting_.front())) {
+        order = waiting_.front();
+        waiting_.erase(waiting_.begin());
+    }
     front_ = order;
     frontChanged();
-    dropReplacedBy(order);
 }
 
 bool TestLinkSession::chainCut()
@@ -166,6 +184,7 @@ void TestLinkSession::onReceived(const QByteArray &reply)
     awaiting_ = false;
     program_.LinkLastSentStep = kNothingSent;
     NoteTransmitterAnswer(program_, sentFrame_, reply);
+    showTransmitter();
     if (lastTry_) {
         replyAccepted();
         if (isAck(reply) && program_.TransmitterMayBeOn)
@@ -226,10 +245,11 @@ void TestLinkSession::onTimeout()
 void TestLinkSession::linkError()
 {
     NoteTransmitterLinkError(program_);
+    showTransmitter();
     // The command of the failed frame goes again whole after Retry, unless a
     // waiting one has replaced it.
     if (replacing_) {
-        front_ = owed_ ? merged(front_, *replacing_) : *replacing_;
+        front_ = *replacing_;
         replacing_.reset();
         frontChanged();
     }
@@ -324,6 +344,7 @@ void TestLinkSession::afterLastSwitchOff()
     host_->stopTimeout();
     awaiting_ = false;
     lastTryEnded();
+    showTransmitter();
     if (program_.TransmitterMayBeOn) {
         ask(LinkPrompt::TransmitterMayBeOn);
         return;

@@ -6,15 +6,22 @@
 // its frames and what it resumes.
 //
 // Commands and their turn. The command at the front runs (or is due); a
-// command the user gives meanwhile waits its turn, unless it sets whole what
-// the front command sets (replaces()), when it takes the front's place. A
-// command that waits takes the place of an earlier waiting one it replaces,
-// else it waits behind them all. Once the front command's first frame proper
-// is answered, its chain goes no further when another command waits: the
+// command the user gives meanwhile waits its turn behind the others, so that
+// commands reach the radio in the order they were given. A later command
+// that sets whole what an earlier one sets (replaces()) drops it, and the
+// earlier one's place in line is gone: the later one never goes ahead of a
+// command that waits between them. Only the last in line is taken over in
+// place: the front, before its frame is out or once its answer is in. Once
+// the front command's first frame proper is answered, its chain goes no
+// further when another command waits (where the engine lets it be cut): the
 // next one in line starts. A command whose frame failed (the link error)
 // goes again from its first frame after Retry, whole, before any that waits
-// behind it, unless one that waits replaces it: the radio ends in the state
-// the window shows.
+// behind it, unless a later one replaces it: the radio ends in the state the
+// window shows.
+//
+// What the window shows of the transmitter follows what the program knows
+// of it (Program::TransmitterMayBeOn): transmit while it may be on. It is
+// shown as each answer comes and at a link error, not as a key-on leaves.
 //
 // The transmitter on the line (testmode/Transmitter.h): the 08 0E that
 // confirms a switch-off leaves only once the line has been quiet
@@ -82,6 +89,9 @@ protected:
     // The front command has ended: the next one in line starts, or the
     // session is idle (told by idle() unless quietly).
     void commandEnds(bool quietly = false);
+    // A command for which `is` holds waits in line behind the front (or
+    // takes the front's place once its answer is in).
+    bool inLine(const std::function<bool(const Order &)> &is) const;
     // The front command failed and goes again whole (or one given in its
     // place does).
     bool frontOwed() const { return owed_; }
@@ -111,10 +121,10 @@ protected:
     // --- What each engine does
     // The later command sets whole what the earlier one sets.
     virtual bool replaces(const Order &earlier, const Order &later) const = 0;
-    // A later command that takes the place of a failed one: what goes.
-    virtual Order merged(const Order &failed, const Order &later) const;
     // The command at the front is another: the engine's state shows it.
     virtual void frontChanged() = 0;
+    // Shows whether the transmitter may be on (the window's indicators).
+    virtual void showTransmitter() = 0;
     // The front command starts from its first frame, due in firstTickMs.
     virtual void frontStarts(int firstTickMs) = 0;
     // The send tick, outside the last switch-off.

@@ -1,5 +1,7 @@
 #include "testmode/TestModeSession.h"
 
+#include <algorithm>
+
 #include "link/RadioSession.h"
 #include "shell/Program.h"
 #include "testmode/Transmitter.h"
@@ -41,8 +43,9 @@ void TestModeSession::start()
     NoteTransmitterSessionStarts(p);
     PTTOn = p.TransmitterMayBeOn;
     shownTransmit_ = false;
-    if (PTTOn)
-        showIndicators(true);
+    ackChannel_ = ackSignalling_ = 0;
+    ackNarrow_ = false;
+    showTransmitter();
     // The test channel, then the signalling.
     request(Order{TestChannel, 0}, kLoadTickMs);
     // The port is set up, emptied and closed again; the first frame opens it.
@@ -63,21 +66,18 @@ bool TestModeSession::begin(Command c, int firstTickMs, bool pendingRule, bool c
 
 bool TestModeSession::replaces(const Order &earlier, const Order &later) const
 {
-    if (later.command == Leave || earlier.command == TuningMode)
+    if (later.command == Leave)
+        return true;
+    // The load's signalling reaches the radio whatever comes meanwhile.
+    if (isLoad(earlier))
+        return false;
+    if (earlier.command == TuningMode)
         return true;
     const auto bandwidth = [](int c) { return c == Wide || c == Narrow; };
     if (earlier.command == later.command || (bandwidth(earlier.command) && bandwidth(later.command)))
         return true;
     // A switch-off that goes first sets the transmitter whole.
     return earlier.command == Transmitter && (PTTOffPending || program_.TransmitterMayBeOn);
-}
-
-TestLinkSession::Order TestModeSession::merged(const Order &failed, const Order &later) const
-{
-    // A test channel in place of the load's: the signalling still follows.
-    if (failed.command == TestChannel && later.command == TestChannel)
-        return Order{TestChannel, failed.detail & later.detail};
-    return later;
 }
 
 void TestModeSession::frontChanged()
@@ -139,7 +139,7 @@ void TestModeSession::takeBackTransmitter()
     NoteTransmitterSessionStarts(program_);
     PTTOn = program_.TransmitterMayBeOn;
     PTTOffPending = false;
-    showIndicators(PTTOn);
+    showTransmitter();
 }
 
 void TestModeSession::leave()
@@ -186,10 +186,7 @@ void TestModeSession::buildAndSend()
 {
     Program &p = program_;
     const int step = p.LinkStep;
-    // The bandwidth before the command: a switch-off sent again (to confirm
-    // it, or after Retry) keeps the one its first frame found.
-    const bool again = sent_.prefix && sent_.command == TestCommand && sent_.step == 1 && step == 1;
-    sent_ = Sent{TestCommand, step, false, again ? sent_.narrowBefore : p.NarrowMode};
+    sent_ = Sent{TestCommand, step, false};
     if (step == 1) {
         if (TestCommand == Wide || TestCommand == Narrow)
             p.NarrowMode = TestCommand == Narrow;
@@ -285,38 +282,33 @@ void TestModeSession::onPauseDone()
 
 // --- Reply side ------------------------------------------------------------------
 
-bool TestModeSession::replacedAnswer(const QByteArray &, const Order &replacing)
+bool TestModeSession::replacedAnswer(const QByteArray &reply, const Order &replacing)
 {
     // The answer to a frame of the command replaced goes no further than
     // the transmitter; the new command's first frame goes now (the
     // switch-off first while the transmitter may be on).
-    const QByteArray &f = sentFrame();
-    if (f == TransmitterFrame(false) && !program_.TransmitterMayBeOn) {
-        if (sent_.prefix && replacing.command != Transmitter)
-            PTTOn = PTTOffPending = false;
-        showIndicators(false);
-    } else if (IsTransmitterFrame(f)) {
-        showIndicators(true);
-    }
+    noteAcknowledged(sentFrame(), reply);
+    if (sentFrame() == TransmitterFrame(false) && !program_.TransmitterMayBeOn && sent_.prefix &&
+        replacing.command != Transmitter)
+        PTTOn = PTTOffPending = false;
     return true;
 }
 
 void TestModeSession::answer(const QByteArray &reply)
 {
     Program &p = program_;
+    noteAcknowledged(sentFrame(), reply);
     if (sent_.prefix) {
         if (!isAck(reply)) {
             if (TestCommand == Leave) {
                 refuse();
                 return;
             }
-            // The radio did not confirm the switch-off: no error, but the
-            // transmitter still counts as on, and the bandwidth as it was.
+            // The radio did not confirm the switch-off: no error, nothing
+            // further goes for this command, and the window shows what the
+            // radio has. The transmitter counts as on while it may be.
             replyAccepted();
-            p.NarrowMode = sent_.narrowBefore;
-            showIndicators(true);
-            if (view_)
-                view_->showBandwidth(p.NarrowMode);
+            showWhatTheRadioHas();
             commandEnds();
             return;
         }
@@ -327,7 +319,6 @@ void TestModeSession::answer(const QByteArray &reply)
         }
         PTTOffPending = false;
         PTTOn = false;
-        showIndicators(false);
         next(kTickMs);  // LinkStep stays 1: the command proper follows
         return;
     }
@@ -353,7 +344,6 @@ void TestModeSession::answer(const QByteArray &reply)
             }
             if (!PTTOn)
                 PTTOffPending = false;
-            showIndicators(PTTOn);
             commandEnds();
             return;
         default:
@@ -368,7 +358,8 @@ void TestModeSession::answer(const QByteArray &reply)
             return;
         }
         replyAccepted();
-        if (chainCut())
+        // The load goes on to its signalling whatever waits.
+        if (!isLoad(front()) && chainCut())
             return;
         p.LinkStep = 2;
         next(kTickMs);
@@ -387,8 +378,6 @@ void TestModeSession::answer(const QByteArray &reply)
             p.LinkStep = 3;
             next(kBeforeItemEntryMs);
         } else if (TestCommand == TestChannel) {
-            if (chainCut())
-                return;
             // The load goes on to the signalling, the one the window shows.
             moveOn(Order{TestSignalling, 0});
             p.LinkStep = 1;
@@ -414,8 +403,6 @@ void TestModeSession::answer(const QByteArray &reply)
 void TestModeSession::lastTryEnded()
 {
     Program &p = program_;
-    if (!p.TransmitterMayBeOn)
-        showIndicators(false);
     // The radio leaves test mode; its answer is not awaited.
     if (host_->isPortOpen()) {
         p.LinkSendBuffer = QByteArray(1, frame::EndCommand);
@@ -430,11 +417,62 @@ void TestModeSession::idle()
         view_->commandEnded();
 }
 
+void TestModeSession::showTransmitter() { showIndicators(program_.TransmitterMayBeOn); }
+
 void TestModeSession::showIndicators(bool transmit)
 {
+    if (transmit == shownTransmit_)
+        return;
     shownTransmit_ = transmit;
     if (view_)
         view_->showTransmit(transmit);
+}
+
+void TestModeSession::noteAcknowledged(const QByteArray &sent, const QByteArray &reply)
+{
+    if (sent.size() == 2 && sent.at(0) == frame::TestChannelRequest) {
+        // Eight bytes, whatever they hold: the radio is on that channel.
+        if (reply.size() == kTestChannelLength)
+            ackChannel_ = uint8_t(sent.at(1));
+        return;
+    }
+    if (!isAck(reply))
+        return;
+    if (sent.size() == 2 && sent.at(0) == frame::TestSignallingCommand)
+        ackSignalling_ = uint8_t(sent.at(1));
+    else if (sent == QByteArray(1, frame::WideCommand) || sent == QByteArray(1, frame::NarrowCommand))
+        ackNarrow_ = sent.at(0) == frame::NarrowCommand;
+}
+
+void TestModeSession::showWhatTheRadioHas()
+{
+    Program &p = program_;
+    const auto waits = [this](std::initializer_list<int> commands) {
+        return inLine([commands](const Order &o) {
+            return std::find(commands.begin(), commands.end(), o.command) != commands.end();
+        });
+    };
+    if (!waits({TestChannel})) {
+        if (ackChannel_ > 0)
+            p.SelectedTestChannel = ackChannel_;
+        if (view_)
+            view_->showTestChannel(ackChannel_);
+    }
+    if (!waits({TestSignalling})) {
+        if (ackSignalling_ > 0)
+            SelectedSignalling = ackSignalling_;
+        if (view_)
+            view_->showSignalling(ackSignalling_);
+    }
+    if (!waits({Wide, Narrow})) {
+        p.NarrowMode = ackNarrow_;
+        if (view_)
+            view_->showBandwidth(ackNarrow_);
+    }
+    // No key-on has left since the transmitter was last confirmed off, and
+    // none waits: the transmitter is off, as the window shows.
+    if (!p.TransmitterMayBeOn && !waits({Transmitter}))
+        PTTOn = PTTOffPending = false;
 }
 
 }  // namespace vq

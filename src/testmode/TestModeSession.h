@@ -22,16 +22,23 @@
 // transmit. At a hand-over the port is closed and, 30 ms later, the item's
 // tuning dialog is shown; the window's next command opens the port again.
 //
-// A command given while another runs waits its turn, or takes its place
-// where it sets the same thing whole (another test channel, another
-// signalling, the other bandwidth, the transmitter again; a command that
-// switches the transmitter off first replaces a transmitter command; any
-// command replaces Tuning Mode; leaving replaces them all): see
-// TestLinkSession. An answer refused, or none within 200 ms, raises the link
-// error: Retry starts the command again from its first frame once the line
-// is quiet, then the ones given meanwhile; Cancel abandons the session (no
-// closing exchange), with one last switch-off while the transmitter may be
-// on.
+// A command given while another runs waits its turn, or takes an earlier
+// one's place where it sets the same thing whole (another test channel,
+// another signalling, the other bandwidth, the transmitter again; a command
+// that switches the transmitter off first replaces a transmitter command;
+// any command replaces Tuning Mode; leaving replaces them all), never going
+// ahead of one that waits between them: see TestLinkSession. The load's
+// test channel and signalling are replaced by nothing but leaving: a command
+// given meanwhile waits until the load's signalling is answered. An answer
+// refused, or none within 200 ms, raises the link error: Retry starts the
+// command again from its first frame once the line is quiet, then the ones
+// given meanwhile; Cancel abandons the session (no closing exchange), with
+// one last switch-off while the transmitter may be on.
+//
+// A command whose switch-off the radio does not confirm ends there, without
+// an error; the window is put back to what the radio has acknowledged (the
+// test channel, the signalling, the bandwidth), except where a command still
+// waits to set it.
 
 #include <QByteArray>
 
@@ -56,9 +63,13 @@ public:
     virtual ~TestModeView();
     // The PTT, channel and signalling indicators: transmit or receive.
     virtual void showTransmit(bool transmit) = 0;
-    // The bandwidth indicator, put back to NarrowMode after a switch-off the
-    // radio did not confirm.
+    // After a command that ended short, what the radio has acknowledged: the
+    // bandwidth indicator, the test channel (list and frequencies) and the
+    // signalling (list and labels); 0 when the radio has taken none from
+    // this window.
     virtual void showBandwidth(bool narrow) = 0;
+    virtual void showTestChannel(int n) = 0;
+    virtual void showSignalling(int s) = 0;
     // The radio has entered the tuning item: the window is disabled before
     // the port closes.
     virtual void beginHandOver() = 0;
@@ -113,14 +124,13 @@ private:
     struct Sent {
         int command = NoCommand;
         int step = 0;
-        bool prefix = false;       // the transmitter-off frame before the command proper
-        bool narrowBefore = false; // NarrowMode before this frame was built
+        bool prefix = false;  // the transmitter-off frame before the command proper
     };
 
     // TestLinkSession
     bool replaces(const Order &earlier, const Order &later) const override;
-    Order merged(const Order &failed, const Order &later) const override;
     void frontChanged() override;
+    void showTransmitter() override;
     void frontStarts(int firstTickMs) override;
     void sendTick() override;
     void answer(const QByteArray &reply) override;
@@ -136,6 +146,14 @@ private:
     // to be on. channelOnly: a test channel that ends after its
     // acknowledgement.
     bool begin(Command c, int firstTickMs, bool pendingRule = true, bool channelOnly = false);
+    // The command at the front is the window's load: its test channel, then
+    // its signalling.
+    bool isLoad(const Order &order) const { return order.command == TestChannel && order.detail == 0; }
+    // What the radio has answered to a frame of this window.
+    void noteAcknowledged(const QByteArray &sent, const QByteArray &reply);
+    // The command at the front ended short: the window shows what the radio
+    // has, where no command waits to set it.
+    void showWhatTheRadioHas();
     // The command's first frame is the transmitter-off frame.
     bool switchOffFirst() const;
     // False when the frame did not leave (the line out of step, or not its
@@ -147,6 +165,12 @@ private:
     TestModeView *view_ = nullptr;
     bool leaving_ = false;
     bool shownTransmit_ = false; // the window shows transmit
+    // What the radio has acknowledged of this window's commands: the test
+    // channel and the signalling (0 none yet), the bandwidth (wide until a
+    // bandwidth command is acknowledged, as the window shows at load).
+    int ackChannel_ = 0;
+    int ackSignalling_ = 0;
+    bool ackNarrow_ = false;
     Pause pause_ = Pause::None;
     Sent sent_;
 };

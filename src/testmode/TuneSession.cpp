@@ -92,6 +92,7 @@ void TuneSession::start()
     PTTOn = PTTOffPending = TuneDone = MeasureRunning = false;
     shownPtt_ = false;
     NoteTransmitterSessionStarts(program_);
+    showTransmitter();
     TuneCommand = NoCommand;
     TunePage = 0;
     program_.TestLinkAborted = false;
@@ -385,13 +386,10 @@ void TuneSession::note(const QByteArray &reply)
         if (off) {
             PTTOffPending = false;
             PTTOn = false;
-            showPtt(false);
         }
     } else if (sent_.command == PttToggle && !measured()) {
         if (!PTTOn && off)
             PTTOffPending = false;
-        if (PTTOn || off)
-            showPtt(PTTOn);
     }
     if (measured() && sent_.command == Measure && sent_.step == 1 && TuneCommand == Measure) {
         points_.values[0] = uint8_t(reply.at(0));
@@ -405,14 +403,14 @@ TuneSession::Judged TuneSession::judge(const QByteArray &reply)
     if (answerRight(reply))
         return Judged::Right;
     if (sent_.prefix && sent_.command == PageSelect) {
-        // An unconfirmed switch-off before a page select: no error, the
-        // transmitter still counts as on and goes off before the next
-        // command.
-        showPtt(true);
+        // An unconfirmed switch-off before a page select: no error; while
+        // the transmitter may be on it goes off before the next command.
+        // With no key-on out since it was last confirmed off, and none
+        // waiting, it is off.
+        if (!program_.TransmitterMayBeOn && !inLine([](const Order &o) { return o.command == PttToggle; }))
+            PTTOn = PTTOffPending = false;
         return Judged::SwitchOffUnconfirmed;
     }
-    if (sent_.command == PttToggle && !sent_.prefix && !measured())
-        showPtt(PTTOn);
     refuse();
     return Judged::Refused;
 }
@@ -524,8 +522,12 @@ void TuneSession::done()
     finish(LinkOutcome::Completed);
 }
 
+void TuneSession::showTransmitter() { showPtt(program_.TransmitterMayBeOn); }
+
 void TuneSession::showPtt(bool transmitting)
 {
+    if (transmitting == shownPtt_)
+        return;
     shownPtt_ = transmitting;
     if (view_)
         view_->showPtt(transmitting);
@@ -563,7 +565,6 @@ void TuneSession::closingForGood()
 void TuneSession::lastTryEnded()
 {
     TuneDone = true;
-    showPtt(program_.TransmitterMayBeOn);
 }
 
 }  // namespace vq

@@ -19,12 +19,14 @@
 // test-mode window.
 //
 // An answer is judged by the frame that asked for it. A command given while
-// another runs waits its turn, or takes its place where it sets the same
-// thing whole (a newer value of the same point, another page, the
+// another runs waits its turn, or takes an earlier one's place where it sets
+// the same thing whole (a newer value of the same point, another page, the
 // transmitter again; a command that switches the transmitter off first
 // replaces a transmitter command; Cancel replaces them all; OK replaces only
-// measuring): see TestLinkSession. Frames are built when they are sent, so
-// repeated changes send the latest value.
+// measuring), never going ahead of one that waits between them: OK ends the
+// dialog only once every command given before it has gone (see
+// TestLinkSession). Frames are built when they are sent, so repeated changes
+// send the latest value.
 //
 // The transmitter: from the moment an 08 0D leaves until a switch-off is
 // confirmed (two 08 0E answered 06 one after the other, testmode/
@@ -142,6 +144,7 @@ private:
     // TestLinkSession
     bool replaces(const Order &earlier, const Order &later) const override;
     void frontChanged() override;
+    void showTransmitter() override;
     void frontStarts(int firstTickMs) override;
     void sendTick() override;
     void answer(const QByteArray &reply) override;

@@ -204,6 +204,7 @@ private Q_SLOTS:
     void tuningDialogGivesTheTransmitterBack_data();
     void tuningDialogGivesTheTransmitterBack();
     void pttSwitchesOffWhileTransmitShows();
+    void unconfirmedSwitchOffPutsTheChannelBack();
     void closeRequestsWhileDisabled_data();
     void closeRequestsWhileDisabled();
     void quietWaitTakesInput();
@@ -871,6 +872,13 @@ void TestFormTest::pttSwitchesOffWhileTransmitShows()
     QCOMPARE(b.frames().last(), hex("080E"));
     QCOMPARE(bitmapOf(w->PicPtt), int(IndicatorRed));
     QVERIFY(w->PicChannelTx->isVisible());
+    // The load went no further: the radio has no test channel and no
+    // signalling from this window (it is on the last one the entry read),
+    // and the window shows none.
+    QCOMPARE(w->ComChannel->currentIndex(), -1);
+    QCOMPARE(w->LabRxFreq->text(), QString());
+    QCOMPARE(w->ComSignal->currentIndex(), -1);
+    QCOMPARE(w->LabTxSignal->text(), QString());
 
     const int sent = int(b.frames().size());
     QTest::mouseClick(w->CmdPTT, Qt::LeftButton);
@@ -880,6 +888,34 @@ void TestFormTest::pttSwitchesOffWhileTransmitShows()
     QVERIFY(!b.radioState().transmitting);
     QVERIFY(!b.p.TransmitterMayBeOn);
     QCOMPARE(bitmapOf(w->PicPtt), int(IndicatorGreen));
+}
+
+void TestFormTest::unconfirmedSwitchOffPutsTheChannelBack()
+{
+    // Transmitting on test channel 1; channel 2 chosen, whose switch-off the
+    // radio refuses: no error, the command goes no further, and the window
+    // shows the channel the radio is on, transmitting.
+    Bench b;
+    TestForm *w = b.openOnTwoChannels();
+    QVERIFY(w);
+    QTest::mouseClick(w->CmdPTT, Qt::LeftButton);
+    QTRY_VERIFY(b.radioState().transmitting);
+    QVERIFY(b.idle());
+    b.radio.withRadio([](FakeRadio &r) {
+        r.faults << vqtest::RadioFault::onFrame(vqtest::RadioFault::WrongFirstByte, hex("080E"));
+    });
+    w->ComChannel->setFocus();
+    QTest::keyClick(w->ComChannel, Qt::Key_Down);
+    QCOMPARE(w->ComChannel->currentText(), QStringLiteral("2"));
+    QVERIFY(b.heard(5));
+    QVERIFY(b.idle());
+    QCOMPARE(b.frames().mid(3), (QList<QByteArray>{hex("080D"), hex("080E")}));
+    QCOMPARE(b.radioState().channel, 1);
+    QVERIFY(b.radioState().transmitting);
+    QCOMPARE(w->ComChannel->currentText(), QStringLiteral("1"));
+    QCOMPARE(w->LabRxFreq->text(), QStringLiteral("150.00000MHz"));
+    QCOMPARE(b.p.SelectedTestChannel, 1);
+    QCOMPARE(bitmapOf(w->PicPtt), int(IndicatorRed));
 }
 
 void TestFormTest::closeRequestsWhileDisabled_data()

@@ -50,9 +50,48 @@ struct Trace : TestModeView {
             radio.tuningData[i] = char(i + 1);
     }
 
+    // What the window shows: as the user chose it, and as the session puts
+    // it back (0: no channel or signalling shown).
+    int shownChannel = 0;
+    int shownSignalling = 1;
+    bool shownNarrow = false;
+    bool shownTransmit = false;
+
     QString at() const { return QString::number(link.nowMs()); }
-    void showTransmit(bool transmit) override { events << at() + (transmit ? " transmit" : " receive"); }
-    void showBandwidth(bool narrow) override { events << at() + (narrow ? " narrow shown" : " wide shown"); }
+    void showTransmit(bool transmit) override
+    {
+        shownTransmit = transmit;
+        events << at() + (transmit ? " transmit" : " receive");
+    }
+    void showBandwidth(bool narrow) override
+    {
+        shownNarrow = narrow;
+        events << at() + (narrow ? " narrow shown" : " wide shown");
+    }
+    void showTestChannel(int n) override
+    {
+        shownChannel = n;
+        events << at() + QStringLiteral(" channel %1 shown").arg(n);
+    }
+    void showSignalling(int signalling) override
+    {
+        shownSignalling = signalling;
+        events << at() + QStringLiteral(" signalling %1 shown").arg(signalling);
+    }
+    static QString state(int channel, int signalling, bool narrow, bool transmit)
+    {
+        return QStringLiteral("channel %1, signalling %2, %3, %4")
+            .arg(channel)
+            .arg(signalling)
+            .arg(narrow ? QStringLiteral("narrow") : QStringLiteral("wide"),
+                 transmit ? QStringLiteral("transmit") : QStringLiteral("receive"));
+    }
+    QString shown() const { return state(shownChannel, shownSignalling, shownNarrow, shownTransmit); }
+    QString radioHas() const
+    {
+        const auto &m = radio.testMode;
+        return state(m.channel, m.signalling, m.narrow, m.transmitting);
+    }
     void beginHandOver() override { events << at() + " disabled"; }
     void handOver(TuningDialog dialog) override { events << at() + " " + dialogName(dialog); }
 
@@ -87,6 +126,7 @@ struct Trace : TestModeView {
             radio.frameTimes.clear();
             p.TransmitterMayBeOn = true;
         }
+        shownChannel = p.SelectedTestChannel;
         session.start();
         for (QString action : script.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             const QStringList words = action.trimmed().split(QLatin1Char(' '));
@@ -94,16 +134,21 @@ struct Trace : TestModeView {
             link.runUntil(t);
             const QString verb = words.value(1);
             const int argument = words.value(2).toInt();
+            // The lists and the bandwidth indicator show the user's choice at
+            // once.
             if (verb == QLatin1String("channel")) {
-                p.SelectedTestChannel = argument;
+                p.SelectedTestChannel = shownChannel = argument;
                 session.selectTestChannel();
             } else if (verb == QLatin1String("signal")) {
+                shownSignalling = argument;
                 session.selectSignalling(argument);
             } else if (verb == QLatin1String("ptt")) {
                 session.togglePtt();
             } else if (verb == QLatin1String("wide")) {
+                shownNarrow = false;
                 session.wide();
             } else if (verb == QLatin1String("narrow")) {
+                shownNarrow = true;
                 session.narrow();
             } else if (verb == QLatin1String("tune")) {
                 p.SelectedTuneItem = argument;
@@ -143,6 +188,8 @@ private Q_SLOTS:
     void transmitterNeverLeftOn();
     void failedCommandGoesFirst_data();
     void failedCommandGoesFirst();
+    void windowShowsWhatTheRadioHas_data();
+    void windowShowsWhatTheRadioHas();
     void cancelAbandonsTheSession();
     void leavingStartsNothingElse();
     void portThatWillNotOpen();
@@ -205,8 +252,10 @@ void TestModeSessionTest::traces_data()
         << "" << "206" << "";
     QTest::newRow("signalling unanswered, Cancel") << 1 << "@100 signal 4" << "Silence 1104" << "C"
                                                    << load + " | 101: 11 04" << "" << "301" << "cancelled";
+    // A refusal may be the spoilt answer of a key-on the radio carried out:
+    // the transmitter may be on from then.
     QTest::newRow("PTT refused, Retry") << 1 << "@100 ptt" << "WrongFirstByte 080D" << "R"
-                                        << load + " | 101: 08 0D | 1104: 08 0D" << "1104 transmit" << "103" << "";
+                                        << load + " | 101: 08 0D | 1104: 08 0D" << "101 transmit" << "103" << "";
     QTest::newRow("Wide unanswered, Retry") << 1 << "@100 wide" << "Silence 46" << "R"
                                             << load + " | 101: 46 | 1302: 46" << "" << "301" << "";
     QTest::newRow("Narrow unanswered, Cancel") << 1 << "@100 narrow" << "Silence 47" << "C"
@@ -237,7 +286,7 @@ void TestModeSessionTest::traces_data()
     QTest::newRow("refused switch-off before Narrow: no error, transmit and wide kept")
         << 1 << "@100 ptt; @200 narrow; @300 wide" << "WrongFirstByte 080E" << ""
         << load + " | 101: 08 0D | 201: 08 0E | 301: 08 0E | 311: 08 0E | 312: 46"
-        << "101 transmit | 201 transmit | 201 wide shown | 311 receive" << "" << "";
+        << "101 transmit | 201 channel 1 shown | 201 signalling 1 shown | 201 wide shown | 311 receive" << "" << "";
     QTest::newRow("refused switch-off while closing: the link error; Cancel tries once more")
         << 1 << "@100 ptt; @200 leave" << "WrongFirstByte 080E" << "C"
         << load + " | 101: 08 0D | 201: 08 0E | 1203: 08 0E | 1213: 08 0E | 1213: 45" << "101 transmit | 1213 receive"
@@ -245,14 +294,10 @@ void TestModeSessionTest::traces_data()
         << "cancelled";
 
     // Commands started while an answer is outstanding (the radio answers
-    // 10 n after 40 ms): they wait for it, and it is dropped.
+    // 10 n after 40 ms): they wait for it, and for the load's signalling.
     QTest::newRow("Tuning Mode during the load's reply")
-        << 1 << "@20 tune 9" << "delay 10 40" << "" << "5: 10 01 | 76: 05 | 77: 06 | 107: 0D 0D"
-        << "107 disabled | 137 TunningForm3" << "" << "";
-    QTest::newRow("a channel chosen during the load's reply")
-        << 1 << "@20 channel 4" << "delay 10 40" << "" << "5: 10 01 | 46: 10 04 | 87: 06" << "" << "" << "";
-    QTest::newRow("Wide during the load's reply") << 1 << "@20 wide" << "delay 10 40" << ""
-                                                  << "5: 10 01 | 46: 46" << "" << "" << "";
+        << 1 << "@20 tune 9" << "delay 10 40" << "" << "5: 10 01 | 46: 06 | 47: 11 01 | 78: 05 | 79: 06 | 109: 0D 0D"
+        << "109 disabled | 139 TunningForm3" << "" << "";
     QTest::newRow("a reply that never comes, a signalling meanwhile: Retry runs the load again, with that signalling")
         << 1 << "@20 signal 3" << "Silence 1001" << "R" << "5: 10 01 | 1206: 10 01 | 1207: 06 | 1208: 11 03" << ""
         << "205" << "";
@@ -501,6 +546,70 @@ void TestModeSessionTest::failedCommandGoesFirst()
     QCOMPARE(t.p.SelectedTestChannel, m.channel);
     QCOMPARE(t.link.brokenLineRule(), QString());
     QVERIFY(!t.session.isBusy());
+}
+
+void TestModeSessionTest::windowShowsWhatTheRadioHas_data()
+{
+    // A command whose switch-off the radio does not confirm ends there
+    // without an error: the window shows what the radio has, where no
+    // command waits to set it, and transmit exactly while the transmitter
+    // may be on. The load's signalling reaches the radio whatever is given
+    // meanwhile.
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("faults");  // as support/LineFaults.h reads them
+    QTest::addColumn<QString>("frames");
+    QTest::addColumn<QString>("shown");  // what the window shows and the radio has in the end
+
+    const QString load = "5: 10 01 | 6: 06 | 7: 11 01";
+    QTest::newRow("PTT on, channel 5, its switch-off refused: channel 1 and transmit shown")
+        << "@100 ptt; @200 channel 5" << QStringList{"WrongFirstByte 080E"}
+        << load + " | 101: 08 0D | 250: 08 0E" << "channel 1, signalling 1, wide, transmit";
+    QTest::newRow("started keyed, the load's switch-off refused: no channel and no signalling shown")
+        << "keyed;" << QStringList{"WrongFirstByte 080E"} << "5: 08 0E" << "channel 0, signalling 0, wide, transmit";
+    QTest::newRow("a channel's switch-off refused with Narrow waiting: narrow stays shown, and goes")
+        << "@100 ptt; @200 channel 5; @201 narrow" << QStringList{"WrongFirstByte 080E"}
+        << load + " | 101: 08 0D | 250: 08 0E | 251: 08 0E | 261: 08 0E | 262: 47"
+        << "channel 1, signalling 1, narrow, receive";
+    QTest::newRow("PTT, then a channel before the key-on left, its switch-off refused: receive shown")
+        << "@100 ptt; @100 channel 5" << QStringList{"WrongFirstByte 080E"} << load + " | 150: 08 0E"
+        << "channel 1, signalling 1, wide, receive";
+    QTest::newRow("the channel refused after the switch-off: then PTT goes on")
+        << "@100 ptt; @100 channel 5; @300 ptt" << QStringList{"WrongFirstByte 080E"}
+        << load + " | 150: 08 0E | 301: 08 0D" << "channel 1, signalling 1, wide, transmit";
+    QTest::newRow("Wide during the load's first answer: the load's signalling goes first")
+        << "@20 wide" << QStringList{"delay 10 40"} << "5: 10 01 | 46: 06 | 47: 11 01 | 48: 46"
+        << "channel 1, signalling 1, wide, receive";
+    QTest::newRow("another channel during the load's first answer: after the load's signalling")
+        << "@20 channel 4" << QStringList{"delay 10 40"} << "5: 10 01 | 46: 06 | 47: 11 01 | 48: 10 04 | 89: 06"
+        << "channel 4, signalling 1, wide, receive";
+    QTest::newRow("Narrow between the load's acknowledgement and its signalling: the signalling first")
+        << "@18.5 narrow" << QStringList{"paced"} << "5: 10 01 | 17.46: 06 | 20.752: 11 01 | 25.19: 47"
+        << "channel 1, signalling 1, narrow, receive";
+}
+
+void TestModeSessionTest::windowShowsWhatTheRadioHas()
+{
+    QFETCH(QString, script);
+    QFETCH(QStringList, faults);
+    QFETCH(QString, frames);
+    QFETCH(QString, shown);
+    Trace t;
+    t.p.SelectedTestChannel = 1;
+    t.play(faults, QString(), script);
+    QCOMPARE(t.written(), frames);
+    QVERIFY(t.link.prompts.isEmpty());
+    QVERIFY(!t.session.isBusy());
+    QCOMPARE(t.radioHas(), shown);
+    QCOMPARE(t.shown(), shown);
+    QCOMPARE(t.shownTransmit, t.p.TransmitterMayBeOn);
+    // What the window shows is what the next commands and a tuning dialog
+    // take.
+    if (t.shownChannel > 0)
+        QCOMPARE(t.p.SelectedTestChannel, t.shownChannel);
+    if (t.shownSignalling > 0)
+        QCOMPARE(t.session.SelectedSignalling, t.shownSignalling);
+    QCOMPARE(t.p.NarrowMode, t.shownNarrow);
+    QCOMPARE(t.link.brokenLineRule(), QString());
 }
 
 void TestModeSessionTest::transmitterNeverLeftOn()

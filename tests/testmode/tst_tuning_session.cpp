@@ -159,6 +159,8 @@ private Q_SLOTS:
     void transmitterNeverLeftOn();
     void failedCommandGoesFirst_data();
     void failedCommandGoesFirst();
+    void noCommandJumpsTheLine_data();
+    void noCommandJumpsTheLine();
     void refusedSwitchOffBeforeAPageSelect();
     void laterCommandWaitsForTheAnswer();
     void pageSelectShowsThePageAndClosesThePort();
@@ -456,6 +458,39 @@ void TuningSessionTest::failedCommandGoesFirst_data()
         << "1D202D 1D202E 1D0E" << "1D=2E, kept 1D";
 }
 
+void TuningSessionTest::noCommandJumpsTheLine_data()
+{
+    // Commands reach the radio in the order they were given: a later one
+    // that sets whole what an earlier one sets drops it, and never goes
+    // ahead of one that waits between them. OK ends the session only once
+    // every command before it has gone.
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<QString>("frames");
+    QTest::addColumn<QString>("radio");
+
+    const int f1 = int(TuningDialog::TunningForm1), f3 = int(TuningDialog::TunningForm3),
+              f4 = int(TuningDialog::TunningForm4);
+    // PTT's first frame is due 50 ms after the click: OK's switch-off drops
+    // it, and the value goes first.
+    QTest::newRow("PTT, a value, OK before PTT's frame leaves: the value, then OK")
+        << f3 << 4 << "ptt@0; slide 11@10; ok@20" << QStringList{} << "" << "172011 080E 170E" << "17=11, kept 17";
+    QTest::newRow("the key-on refused, Retry, a value and OK during the wait: the value, then OK")
+        << f4 << 7 << "ptt@0; slide 2D@300; ok@600" << QStringList{"WrongFirstByte 080D"} << "R"
+        << "080D 1D202D 080E 080E 1D0E" << "1D=2D, kept 1D";
+    QTest::newRow("PTT, a value, then another tab: the value, then the tab")
+        << f1 << 1 << "ptt@0; slide 20@10; page 2@20; ok@500" << QStringList{} << ""
+        << "122020 080E 330D 07 06 330E" << "12=20, kept 33";
+    QTest::newRow("PTT keyed, a value, another tab: the value goes to its own point first")
+        << f1 << 1 << "ptt@0; slide 20@100; page 2@100; ok@500" << QStringList{} << ""
+        << "080D 122020 080E 080E 330D 07 06 330E" << "12=20, kept 33";
+}
+
+void TuningSessionTest::noCommandJumpsTheLine() { failedCommandGoesFirst(); }
+
 void TuningSessionTest::failedCommandGoesFirst()
 {
     QFETCH(int, dialog);
@@ -511,13 +546,13 @@ void TuningSessionTest::refusedSwitchOffBeforeAPageSelect()
     t.run(QStringLiteral("ptt@0; page 4@100"), 300);
     QVERIFY(t.link->prompts.isEmpty());
     QCOMPARE(t.frames(), QStringLiteral("080D 080E"));
-    QCOMPARE(t.view.ptt, QStringLiteral("RR"));
+    QCOMPARE(t.view.ptt, QStringLiteral("R"));
     QVERIFY(t.session->PTTOn);
     QVERIFY(t.session->PTTOffPending);
     t.session->togglePtt();
     t.link->runUntil(t.link->nowMs() + 200);
     QCOMPARE(t.frames(), QStringLiteral("080D 080E 080E 080E"));
-    QCOMPARE(t.view.ptt, QStringLiteral("RRG"));
+    QCOMPARE(t.view.ptt, QStringLiteral("RG"));
     QVERIFY(!t.session->PTTOn);
     QVERIFY(!t.session->PTTOffPending);
     QVERIFY(!t.radio.testMode.transmitting);

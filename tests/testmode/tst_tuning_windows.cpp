@@ -157,6 +157,7 @@ private Q_SLOTS:
     void portThatCannotBeOpened();
     void quietWaitTakesInput();
     void failedValueGoesBeforeOk();
+    void valueGoesBeforeOkAfterARefusedKeyOn();
 };
 
 void TuningWindowsTest::layoutAndCaptions_data()
@@ -523,6 +524,41 @@ void TuningWindowsTest::failedValueGoesBeforeOk()
     });
     QCOMPARE(value, 45);
     QCOMPARE(kept, 0x1D);
+    QCOMPARE(answers.seen.size(), 1);
+}
+
+void TuningWindowsTest::valueGoesBeforeOkAfterARefusedKeyOn()
+{
+    // DTMF Fine Deviation at 44; PTT, whose key-on the radio refuses once;
+    // Retry, then the value's up arrow and OK while the dialog waits for a
+    // quiet line. OK's switch-off drops the key-on, never the value: 45 goes
+    // first, and the radio keeps the value the dialog showed at OK.
+    TuningWindow w(7, false, false, false);
+    const auto setup = TuneItemSetupFor(TuningDialog::TunningForm4, 7, false);
+    QVERIFY(setup);
+    w.p.image[setup->addresses.at(0)] = 44;
+    w.openDialog();
+    w.radio.withRadio([](FakeRadio &r) {
+        r.faults << vqtest::RadioFault::onFrame(vqtest::RadioFault::WrongFirstByte, QByteArray::fromHex("080D"));
+    });
+    vqtest::DialogAnswerer answers;
+    answers.message(QMessageBox::Retry);
+    QTest::mouseClick(w.pages()->CmdPTT, Qt::LeftButton);
+    QVERIFY(answers.waitDone());
+    QTRY_VERIFY(w.form->session().isAwaitingQuietLine());
+    QTest::mouseClick(w.page(0)->updValue->upButton(), Qt::LeftButton);
+    QCOMPARE(w.page(0)->txtTuneValue->text(), QStringLiteral("45"));
+    QTest::mouseClick(w.form->cmdOK, Qt::LeftButton);
+    QVERIFY2(w.form->session().isAwaitingQuietLine(), "OK came after the wait: too late to tell");
+    w.closeAndWait();
+    QCOMPARE(w.frames(), (QStringList{"080D", "1D202D", "080E", "080E", "1D0E"}));
+    const auto [value, kept, keyed] = w.radio.withRadio([](FakeRadio &r) {
+        return std::make_tuple(r.testMode.tuneValues.value(r.tuneKey(0x1D), -1), r.testMode.kept,
+                               r.testMode.transmitting);
+    });
+    QCOMPARE(value, 45);
+    QCOMPARE(kept, 0x1D);
+    QVERIFY(!keyed);
     QCOMPARE(answers.seen.size(), 1);
 }
 
