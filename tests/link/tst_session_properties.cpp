@@ -20,6 +20,7 @@
 // and is left out.
 
 #include <random>
+#include <set>
 #include <QtTest>
 
 #include "link/RadioSession.h"
@@ -429,6 +430,16 @@ Outcome PropertyRun::run()
 // session ends the radio is unkeyed, or the user was told it may still
 // transmit; no frame lies outside the session's frame table; and the rules
 // of when a frame may leave were kept (VirtualLink::brokenLineRule).
+//
+// At every idle moment (the session runs, no command runs or waits, no
+// prompt stands, no wait for a quiet line, no frame's answer outstanding)
+// the radio holds what the window or dialog shows: the test channel, the
+// signalling and the bandwidth; the radio keyed means transmit is shown,
+// and transmit shown means the transmitter may be on; in tuning, every point
+// the user changed holds the value shown, at OK too, and after Cancel every
+// point is back at its value at open. What cannot be known is left out: a
+// run is no longer compared once an answer was taken for a frame the line
+// lost (the radio never heard it), nor after Cancel in a link error.
 
 enum class Live { TestMode, SixPages, FourPages, SingleValue, MeasuredValue };
 
@@ -446,14 +457,18 @@ public:
     bool warned = false;
     int linkErrors = 0;
     bool everKeyed = false;
+    // Idle moments at which the radio was compared with what is shown.
+    int idleMoments() const { return idleMoments_; }
 
     // TestModeView
-    void showTransmit(bool) override {}
-    void showBandwidth(bool) override {}
+    void showTransmit(bool transmit) override { shownTransmit_ = transmit; }
+    void showBandwidth(bool narrow) override { shownNarrow_ = narrow; }
+    void showTestChannel(int n) override { shownChannel_ = n; }
+    void showSignalling(int s) override { shownSignalling_ = s; }
     void beginHandOver() override { handedOver_ = true; }
     void handOver(TuningDialog) override;
     // TuneView
-    void showPtt(bool) override {}
+    void showPtt(bool transmitting) override { shownTransmit_ = transmitting; }
     void showPageValue(int) override {}
     void showMeasuredValue(int) override {}
 
@@ -473,6 +488,12 @@ private:
     bool takesInput() const;
     void act(int action);
     bool inFrameTable(const QByteArray &frame) const;
+    // After every event: the radio against what is shown, at idle moments.
+    void compare();
+    bool idle() const;
+    QString mismatch() const;
+    QString valuesMismatch(bool atOpen) const;
+    void fail(const QString &what);
 
     Live live_;
     std::mt19937 random_;
@@ -489,6 +510,19 @@ private:
     bool lineDead_ = false;
     bool lateLine_ = false;
     double inputBlockedUntil_ = 0;
+
+    // What the window or dialog shows (0: no channel or signalling).
+    int shownChannel_ = 0;
+    int shownSignalling_ = 1;
+    bool shownNarrow_ = false;
+    bool shownTransmit_ = false;
+    std::set<int> changedPages_;  // the points the user changed, still showing a value of the user's
+    enum class Closing { None, Ok, Cancel } closing_ = Closing::None;
+    std::set<int> lostFrames_;  // frames the line lost, by their index in written
+    int deliveriesSeen_ = 0;
+    bool unknowable_ = false;   // an answer was taken for a lost frame
+    int idleMoments_ = 0;
+    QString mismatch_;          // the first difference found
 };
 
 LiveRun::LiveRun(Live live, quint32 seed) : live_(live), random_(seed)
@@ -545,8 +579,78 @@ LiveRun::LiveRun(Live live, quint32 seed) : live_(live), random_(seed)
     link_->loseFrame = [this](const QByteArray &frame) { return loseFrame(frame); };
     link_->carry = [this](const QByteArray &frame, const QByteArray &answer) { return carry(frame, answer); };
     link_->decide = [this](LinkPrompt kind) { return decide(kind); };
+    link_->afterEvent = [this] { compare(); };
     if (chance(0.15))
         scheduleChatter();
+}
+
+void LiveRun::fail(const QString &what)
+{
+    if (mismatch_.isEmpty())
+        mismatch_ = QStringLiteral("at %1 ms: %2").arg(link_->nowMs()).arg(what);
+}
+
+bool LiveRun::idle() const
+{
+    const TestLinkSession &s = testMode_ ? static_cast<const TestLinkSession &>(*testMode_) : *tune_;
+    return s.isRunning() && !s.isBusy() && !s.isWaitingForUser() && !s.isAwaitingQuietLine() &&
+           !s.isAwaitingReply() && !link_->pausing() && !link_->frameOnItsWay() && !handedOver_;
+}
+
+QString LiveRun::valuesMismatch(bool atOpen) const
+{
+    const TunePoints &points = tune_->points();
+    for (int k = 0; k <= tune_->lastPage(); ++k) {
+        if (!atOpen && !changedPages_.count(k))
+            continue;
+        const int shown = atOpen ? points.valuesAtOpen[size_t(k)] : points.values[size_t(k)];
+        const int held = radio_.tuneValue(setup_->codes[size_t(k)]);
+        if (held != shown)
+            return QStringLiteral("page %1 shows %2, the radio holds %3").arg(k).arg(shown).arg(held);
+    }
+    return QString();
+}
+
+QString LiveRun::mismatch() const
+{
+    const auto &m = radio_.testMode;
+    if (m.transmitting && !shownTransmit_)
+        return QStringLiteral("the radio transmits, receive is shown");
+    if (shownTransmit_ && !p_.TransmitterMayBeOn)
+        return QStringLiteral("transmit is shown, the transmitter cannot be on");
+    if (testMode_) {
+        if (m.channel != shownChannel_)
+            return QStringLiteral("test channel %1 shown, the radio is on %2").arg(shownChannel_).arg(m.channel);
+        if (m.signalling != shownSignalling_)
+            return QStringLiteral("signalling %1 shown, the radio has %2").arg(shownSignalling_).arg(m.signalling);
+        if (m.narrow != shownNarrow_)
+            return QStringLiteral("%1 shown, the radio is %2")
+                .arg(shownNarrow_ ? QStringLiteral("narrow") : QStringLiteral("wide"),
+                     m.narrow ? QStringLiteral("narrow") : QStringLiteral("wide"));
+        return QString();
+    }
+    return valuesMismatch(false);
+}
+
+void LiveRun::compare()
+{
+    // An answer taken for a frame the radio never heard (the copy of a
+    // doubled one, a late one, a byte of the line's own) makes the radio
+    // and the program part ways where no program can tell. The radio's own
+    // refusal tells, except where any answer is taken (the measured-value
+    // dialog's set value).
+    for (; deliveriesSeen_ < link_->deliveries.size(); ++deliveriesSeen_) {
+        const VirtualLink::Delivery &d = link_->deliveries[deliveriesSeen_];
+        const bool refusal = d.reply.size() == 1 && d.reply.at(0) == char(0x15) && live_ != Live::MeasuredValue;
+        if (d.taken && lostFrames_.count(d.afterWritten) && !refusal)
+            unknowable_ = true;
+    }
+    if (unknowable_ || !mismatch_.isEmpty() || !idle())
+        return;
+    ++idleMoments_;
+    const QString what = mismatch();
+    if (!what.isEmpty())
+        fail(what);
 }
 
 void LiveRun::scheduleChatter()
@@ -595,10 +699,14 @@ bool LiveRun::loseFrame(const QByteArray &frame)
     const What fault = drawFault();
     if (fault == LineDies)
         lineDead_ = true;
-    if (lineDead_ || fault == LoseFrame)
+    const int index = int(link_->written.size()) - 1;
+    if (lineDead_ || fault == LoseFrame) {
+        lostFrames_.insert(index);
         return true;
+    }
     if (fault == RadioRefuses) {
         // The radio refuses and does not act.
+        lostFrames_.insert(index);
         link_->radioSendsAfter(anyMs(0, 3), QByteArray(1, char(0x15)));
         return true;
     }
@@ -676,6 +784,8 @@ void LiveRun::act(int action)
     if (!takesInput())
         return;
     if (testMode_) {
+        // The window shows the user's choice at once, unless it is leaving.
+        const bool shows = !testMode_->isLeaving();
         switch (action) {
         case 0:
         case 1:
@@ -683,15 +793,25 @@ void LiveRun::act(int action)
             return;
         case 2:
             p_.SelectedTestChannel = any(1, 16);
+            if (shows)
+                shownChannel_ = p_.SelectedTestChannel;
             testMode_->selectTestChannel();
             return;
-        case 3:
-            testMode_->selectSignalling(any(1, 9));
+        case 3: {
+            const int s = any(1, 9);
+            if (shows)
+                shownSignalling_ = s;
+            testMode_->selectSignalling(s);
             return;
+        }
         case 4:
+            if (shows)
+                shownNarrow_ = false;
             testMode_->wide();
             return;
         case 5:
+            if (shows)
+                shownNarrow_ = true;
             testMode_->narrow();
             return;
         case 6:
@@ -719,16 +839,31 @@ void LiveRun::act(int action)
         tune_->selectPage(any(0, tune_->lastPage()));
         return;
     case 3:
-    case 4:
-        if (!tune_->isClosing())
-            tune_->points().values[size_t(tune_->TunePage)] = any(0, 255);
+    case 4: {
+        const int page = tune_->TunePage;
+        if (!tune_->isClosing() && live_ != Live::MeasuredValue) {
+            tune_->points().values[size_t(page)] = any(0, 255);
+            // On the six pages a Test value moves the other points, and a
+            // point's value the Test value, when it is sent: those show
+            // estimates of the program's own.
+            if (live_ == Live::SixPages && page == 0)
+                changedPages_.clear();
+            if (live_ == Live::SixPages && page > 0)
+                changedPages_.erase(0);
+            changedPages_.insert(page);
+        }
         tune_->sendValue(chance(0.5) ? TuneSession::SliderChange : TuneSession::TextChange);
         if (chance(0.3))
             link_->schedule(link_->nowMs() + anyMs(0, 2), [this] {
-                if (takesInput())
+                if (takesInput()) {
+                    // The Test value refused: the dialog no longer shows the
+                    // user's.
+                    changedPages_.erase(0);
                     tune_->dropUnsent();
+                }
             });
         return;
+    }
     case 5:
         if (live_ == Live::MeasuredValue)
             tune_->startStop();
@@ -736,9 +871,13 @@ void LiveRun::act(int action)
             tune_->togglePtt();
         return;
     case 6:
+        if (closing_ == Closing::None)
+            closing_ = Closing::Ok;
         tune_->ok();
         return;
     default:
+        if (closing_ == Closing::None)
+            closing_ = Closing::Cancel;
         tune_->cancel();  // Cancel, Escape or the close box
         return;
     }
@@ -818,15 +957,23 @@ QString LiveRun::trace() const
     for (const VirtualLink::Prompt &pr : link_->prompts)
         out << QStringLiteral("%1: prompt %2").arg(pr.atMs).arg(int(pr.kind));
     for (const VirtualLink::Delivery &d : link_->deliveries)
-        out << QStringLiteral("%1: reply %2%3").arg(d.atMs).arg(QString::fromLatin1(d.reply.toHex(' ')), d.taken ? "" : " (dropped)");
+        out << QStringLiteral("%1: reply %2%3 to frame %4")
+                   .arg(d.atMs)
+                   .arg(QString::fromLatin1(d.reply.toHex(' ')), d.taken ? "" : " (dropped)")
+                   .arg(d.afterWritten);
+    for (int i : lostFrames_)
+        out << QStringLiteral("frame %1 lost on the line").arg(i);
     return out.join(QStringLiteral("\n"));
 }
 
 QString LiveRun::run()
 {
+    shownChannel_ = p_.SelectedTestChannel;
     scheduleActions();
     if (!link_->run(600000))
         return QStringLiteral("the session never ended");
+    if (!mismatch_.isEmpty())
+        return QStringLiteral("the radio differs from what is shown %1").arg(mismatch_);
     for (const VirtualLink::Written &w : link_->written)
         if (!inFrameTable(w.bytes))
             return QStringLiteral("frame outside the table: %1").arg(QString::fromLatin1(w.bytes.toHex()));
@@ -839,7 +986,18 @@ QString LiveRun::run()
     // No frame within the quiet time after a link error's answer; the
     // confirming 08 0E at least 10 ms after the first one's 06; never a
     // prompt while another stands.
-    return link_->brokenLineRule();
+    const QString broken = link_->brokenLineRule();
+    if (!broken.isEmpty())
+        return broken;
+    // The dialog closed by OK or Cancel: the points as it showed them, or
+    // as they were at open, once the last frame has reached the radio.
+    if (tune_ && link_->outcome == LinkOutcome::Completed && closing_ != Closing::None) {
+        link_->runUntil(link_->nowMs() + 100);
+        const QString what = closing_ == Closing::Ok ? valuesMismatch(false) : valuesMismatch(true);
+        if (!unknowable_ && !what.isEmpty())
+            return QStringLiteral("closed by %1: %2").arg(closing_ == Closing::Ok ? "OK" : "Cancel", what);
+    }
+    return QString();
 }
 
 }  // namespace
@@ -895,7 +1053,7 @@ void SessionPropertiesTest::transmitterNeverLeftOn_data()
 void SessionPropertiesTest::transmitterNeverLeftOn()
 {
     QFETCH(Live, live);
-    int keyed = 0, warnings = 0, errors = 0;
+    int keyed = 0, warnings = 0, errors = 0, compared = 0;
     for (quint32 seed = 1; seed <= kLiveRunsPerKind; ++seed) {
         LiveRun run(live, seed * 104729u + quint32(live));
         const QString violation = run.run();
@@ -904,10 +1062,13 @@ void SessionPropertiesTest::transmitterNeverLeftOn()
         keyed += run.everKeyed ? 1 : 0;
         warnings += run.warned ? 1 : 0;
         errors += run.linkErrors > 0 ? 1 : 0;
+        compared += run.idleMoments() > 0 ? 1 : 0;
     }
-    // The seeds reach link errors; and where the transmitter can be keyed,
-    // runs that key it and runs that end in the warning.
+    // The seeds reach link errors and idle moments; and where the
+    // transmitter can be keyed, runs that key it and runs that end in the
+    // warning.
     QVERIFY(errors > 0);
+    QVERIFY(compared > 0);
     if (live != Live::MeasuredValue) {
         QVERIFY(keyed > 0);
         QVERIFY(warnings > 0);

@@ -212,6 +212,8 @@ bool VirtualLink::step(qint64 limitUs)
     case None:
         break;
     }
+    if (afterEvent)
+        afterEvent();
     return true;
 }
 

@@ -65,6 +65,8 @@ public:
     // Runs action at atMs on the clock, after whatever else is due then
     // (the user's actions in a scripted run).
     void schedule(double atMs, std::function<void()> action);
+    // Called after every event the link has run (a check of the state).
+    std::function<void()> afterEvent;
 
     QList<Prompt> prompts;
     // Prompts the session asked for while another stood.
@@ -77,6 +79,8 @@ public:
     bool portOpen() const { return open_; }
     // A pause of the session runs (the window takes no input meanwhile).
     bool pausing() const { return pauseAt_.has_value(); }
+    // Bytes written have not reached the radio yet.
+    bool frameOnItsWay() const { return !toRadio_.empty(); }
     // The user is shown that the program waits for the radio.
     bool waitingShown = false;
     int opens = 0;
