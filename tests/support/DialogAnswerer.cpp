@@ -1,33 +1,42 @@
 #include "support/DialogAnswerer.h"
 
+#include "support/ModalGuard.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMetaEnum>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace vqtest {
 
 DialogAnswerer::DialogAnswerer()
 {
-    timer_.setInterval(10);
-    connect(&timer_, &QTimer::timeout, this, &DialogAnswerer::poll);
-    timer_.start();
+    modalguard::attach(this);
 }
 
-DialogAnswerer::~DialogAnswerer() = default;
+DialogAnswerer::~DialogAnswerer()
+{
+    modalguard::detach(this);
+}
 
 DialogAnswerer &DialogAnswerer::message(QMessageBox::StandardButton answer)
 {
     queue_.append([answer](QWidget *w) {
         auto *box = qobject_cast<QMessageBox *>(w);
-        if (!box)
+        QAbstractButton *b = box ? box->button(answer) : nullptr;
+        if (!b) {
+            const char *name = QMetaEnum::fromType<QMessageBox::StandardButtons>().valueToKey(answer);
+            modalguard::refuse(w, QStringLiteral("the test's answer %1 does not fit the dialog")
+                                      .arg(QString::fromLatin1(name ? name : "?")));
             return;
-        if (QAbstractButton *b = box->button(answer))
-            b->click();
+        }
+        b->click();
     });
     return *this;
 }
@@ -36,8 +45,10 @@ DialogAnswerer &DialogAnswerer::file(const QString &path)
 {
     queue_.append([path](QWidget *w) {
         auto *dialog = qobject_cast<QFileDialog *>(w);
-        if (!dialog)
+        if (!dialog) {
+            modalguard::refuse(w, QStringLiteral("the test's answer, a file, does not fit the dialog"));
             return;
+        }
         dialog->selectFile(path);
         // Accept through the dialog's own line edit, as a user's Enter does.
         if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
@@ -52,6 +63,8 @@ DialogAnswerer &DialogAnswerer::reject()
     queue_.append([](QWidget *w) {
         if (auto *d = qobject_cast<QDialog *>(w))
             QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+        else
+            modalguard::refuse(w, QStringLiteral("the test's answer, reject, does not fit the dialog"));
     });
     return *this;
 }
@@ -62,13 +75,8 @@ DialogAnswerer &DialogAnswerer::act(std::function<void(QWidget *)> action)
     return *this;
 }
 
-void DialogAnswerer::poll()
+bool DialogAnswerer::offer(QWidget *modal, bool mayAnswer)
 {
-    shown_.removeIf([](const QPointer<QWidget> &w) { return !w || !w->isVisible(); });
-    QWidget *modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible() || shown_.contains(modal))
-        return;
-    shown_.append(modal);
     SeenDialog s;
     s.className = QString::fromLatin1(modal->metaObject()->className());
     s.title = modal->windowTitle();
@@ -81,16 +89,23 @@ void DialogAnswerer::poll()
             s.defaultButton = box->defaultButton()->text();
     }
     seen.append(s);
-    if (queue_.isEmpty())
-        return;
-    // The answer runs from the event loop, not from inside this poll, so that
+    if (!mayAnswer || queue_.isEmpty())
+        return false;
+    // The answer runs from the event loop, not from inside this call, so that
     // a dialog it opens in turn is seen and answered as well.
     auto action = queue_.takeFirst();
     QPointer<QWidget> target = modal;
     QTimer::singleShot(0, this, [action, target] {
-        if (target)
-            action(target);
+        if (!target)
+            return;
+        const bool failedBefore = QTest::currentTestFailed();
+        action(target);
+        // A check in the answer failed and left the dialog open: nothing
+        // will answer it any more.
+        if (!failedBefore)
+            modalguard::closeIfTestFailed(target);
     });
+    return true;
 }
 
 QList<SeenDialog> DialogAnswerer::messageBoxes() const

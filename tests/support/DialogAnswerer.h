@@ -4,13 +4,17 @@
 // seen is recorded (class, title, text, icon) for the test to check. A
 // dialog counts once for as long as it stays shown: when a box over it
 // closes and it is the active modal window again, it is not a new dialog.
+//
+// A dialog that comes when no answer is queued, or whose answer does not fit
+// it (a button the box lacks, a file for a dialog that is no file dialog),
+// fails the running test and is closed (see ModalGuard.h). A dialog that may
+// or may not come gets an answer all the same; the test checks `seen`.
 
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTimer>
 #include <functional>
 
 class QFileDialog;
@@ -48,11 +52,12 @@ public:
     // Processes events until every queued answer was given or the time is up.
     bool waitDone(int timeoutMs = 5000);
 
+    // A modal dialog just shown (ModalGuard): recorded, and answered with the
+    // next queued answer when mayAnswer. True when this answerer answers it.
+    bool offer(QWidget *dialog, bool mayAnswer);
+
 private:
-    void poll();
-    QTimer timer_;
     QList<std::function<void(QWidget *)>> queue_;
-    QList<QPointer<QWidget>> shown_;  // dialogs seen and still shown
 };
 
 }  // namespace vqtest
