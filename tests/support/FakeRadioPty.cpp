@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <pty.h>
+#include <sched.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -22,6 +24,17 @@ void sleepUntil(Clock::time_point when)
     timespec ts{static_cast<time_t>(ns / 1000000000), static_cast<long>(ns % 1000000000)};
     while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
     }
+}
+
+// A radio answers on its own clock, however busy the computer is: its
+// thread runs at a real-time priority where the system allows it, and at
+// the normal one where not. It sleeps in poll() and clock_nanosleep()
+// between bytes, so it never keeps a processor from the program.
+void answerOnTheRadiosOwnClock()
+{
+    sched_param param{};
+    param.sched_priority = sched_get_priority_min(SCHED_FIFO);
+    pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
 }
 
 qint64 msSinceEpoch(Clock::time_point t)
@@ -100,6 +113,7 @@ void FakeRadioPty::radioSends(const QByteArray &bytes)
 
 void FakeRadioPty::run()
 {
+    answerOnTheRadiosOwnClock();
     Clock::time_point hostLineFreeAt = Clock::now();
     char buffer[4096];
     while (!stop_) {
@@ -120,13 +134,16 @@ void FakeRadioPty::run()
         }
         if (!(fds[0].revents & POLLIN)) {
             // No one holds the other side open at the moment.
-            if (fds[0].revents & (POLLHUP | POLLERR))
+            if (fds[0].revents)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             continue;
         }
         const ssize_t n = ::read(master_, buffer, sizeof buffer);
-        if (n <= 0)
+        if (n <= 0) {
+            // Never a busy loop, at a real-time priority least of all.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
             continue;
+        }
         const Clock::time_point readAt = Clock::now();
         // The host's bytes take their line time before the radio has them all.
         Clock::time_point heardAt = readAt;

@@ -1,7 +1,9 @@
 #pragma once
 // A FakeRadio on a pseudo-terminal: the program opens devicePath() as its
 // serial port and talks to the radio through the real serial code. The radio
-// runs on a thread of its own. With pacing on, the radio takes every byte the
+// runs on a thread of its own, at a real-time priority where the system
+// allows it: like a radio, it answers on its own clock however busy the
+// computer is. With pacing on, the radio takes every byte the
 // host sent at the line time of 9600 baud, 8N2, before it answers, and sends
 // its answer one byte per line time.
 
