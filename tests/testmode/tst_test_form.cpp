@@ -162,6 +162,15 @@ struct Bench {
         qWarning() << "the radio heard" << frames();
         return false;
     }
+    // Waits until the radio has left test mode: the end frame is not
+    // answered, so the window can be gone before the radio has read it.
+    bool leftTestMode()
+    {
+        if (QTest::qWaitFor([this] { return !radioState().active; }, 5000))
+            return true;
+        qWarning() << "the radio heard" << frames();
+        return false;
+    }
     // Waits until no command runs: its last answer is in, no frame of it is
     // still due, and no link error waits for the user.
     bool idle()
@@ -391,6 +400,7 @@ void TestFormTest::buttonsDriveTheRadio()
     QPointer<TestForm> alive(w);
     QTest::mouseClick(w->CmdClose, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
+    QVERIFY(b.heard(9 + 5));
     QCOMPARE(b.frames().mid(9), (QList<QByteArray>{hex("080D"), hex("080E"), hex("080E"), hex("1101"), hex("45")}));
     QVERIFY(!b.radioState().active);
     QVERIFY(!b.radioState().transmitting);
@@ -419,6 +429,7 @@ void TestFormTest::escapeClosesAndClicksWhileClosingStartNothing()
     QTest::keyClick(w->ComSignal, Qt::Key_Down);
     w->close();
     QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
+    QVERIFY(b.heard(3 + 2));
     QCOMPARE(b.frames().mid(3), (QList<QByteArray>{hex("1101"), hex("45")}));
     QVERIFY(!b.radioState().active);
     QVERIFY(!b.radioState().narrow);
@@ -501,7 +512,7 @@ void TestFormTest::handOverToATuningDialogAndBack()
     QPointer<TestForm> form(w);
     QTest::mouseClick(w->CmdClose, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!form, 5000);
-    QVERIFY(!b.radioState().active);
+    QVERIFY(b.leftTestMode());
     QVERIFY(b.form->isEnabled());
 }
 
@@ -668,6 +679,7 @@ void TestFormTest::testModeThroughTheMenu()
     QPointer<TestForm> alive(w);
     QTest::mouseClick(w->CmdClose, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
+    QVERIFY(b.heard(40 + 6));
     QCOMPARE(b.frames().mid(40),
              (QList<QByteArray>{hex("080D"), hex("080E"), hex("080E"), hex("46"), hex("1101"), hex("45")}));
     QVERIFY(!b.radioState().active);
@@ -751,6 +763,7 @@ void TestFormTest::transmitterNeverLeftOn()
         QVERIFY(answers.waitDone(10000));
         QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
         QVERIFY(b.form->isEnabled());
+        QVERIFY(b.heard(3 + int(frames.size())));
         QVERIFY(!b.radioState().active);
         const QList<vqtest::SeenDialog> boxes = answers.messageBoxes();
         QCOMPARE(boxes.size(), warned ? 2 : 1);
@@ -807,8 +820,8 @@ void TestFormTest::tuningDialogGivesTheTransmitterBack()
     QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(w->isEnabled(), 5000);
     // The refused value, then the last switch-off: confirmed by a second
-    // 08 0E, or unanswered.
-    QCOMPARE(b.frames().mid(before).size(), warned ? 2 : 3);
+    // 08 0E, or unanswered (the dialog can be gone before the radio has it).
+    QVERIFY(b.heard(before + (warned ? 2 : 3)));
     QCOMPARE(b.frames().mid(before).last(), hex("080E"));
     QCOMPARE(answers.messageBoxes().size(), warned ? 2 : 1);
     QCOMPARE(b.radioState().transmitting, warned);
@@ -854,6 +867,7 @@ void TestFormTest::pttSwitchesOffWhileTransmitShows()
         QCOMPARE(answers.messageBoxes().size(), 2);
         QCOMPARE(answers.messageBoxes()[1].title, QStringLiteral("Warning"));
     }
+    QVERIFY(b.leftTestMode());
     QVERIFY(b.radioState().transmitting);
     QVERIFY(b.p.TransmitterMayBeOn);
     QVERIFY(b.form->isEnabled());
@@ -971,10 +985,12 @@ void TestFormTest::closeRequestsWhileDisabled()
         QTRY_VERIFY_WITH_TIMEOUT(w->isEnabled(), 5000);
         QVERIFY(vqtest::requestClose(w));
         QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
+        QVERIFY(b.leftTestMode());
         QCOMPARE(b.frames().mid(b.frames().size() - 2), (QList<QByteArray>{hex("1101"), hex("45")}));
     } else {
         QTest::mouseClick(w->CmdClose, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
+        QVERIFY(b.leftTestMode());
         QVERIFY(b.form->isEnabled());
         QVERIFY(vqtest::requestClose(b.form.get()));
         QVERIFY(anything.waitDone());
@@ -1003,6 +1019,7 @@ void TestFormTest::quietWaitTakesInput()
     QTest::mouseClick(w->CmdClose, Qt::LeftButton);
     QVERIFY2(w->session().isAwaitingQuietLine(), "the click came after the wait: too late to tell");
     QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
+    QVERIFY(b.heard(3 + 6));
     QCOMPARE(b.frames().mid(3),
              (QList<QByteArray>{hex("080D"), hex("080E"), hex("080E"), hex("080E"), hex("1101"), hex("45")}));
     QVERIFY(!b.radioState().transmitting);
@@ -1069,6 +1086,7 @@ void TestFormTest::closeDuringThePrintoutsWait()
     if (ownClose) {
         QTRY_VERIFY_WITH_TIMEOUT(!alive, 5000);
         QVERIFY(answers.seen.isEmpty());
+        QVERIFY(b.heard(3 + 3));
         QCOMPARE(b.frames().mid(3), (QList<QByteArray>{hex("080E"), hex("1101"), hex("45")}));
         QVERIFY(!b.radioState().active);
         QVERIFY(b.form->isEnabled());

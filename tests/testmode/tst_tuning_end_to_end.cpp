@@ -156,7 +156,10 @@ void TuningEndToEndTest::keepThenCancelThroughTestMode()
     QTest::mouseClick(test->CmdClose, Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(!form, 5000);
     QVERIFY(main.isEnabled());
-    QVERIFY(!radio.withRadio([](FakeRadio &r) { return r.testMode.active || r.testMode.transmitting; }));
+    // The end frame is not answered: the window can be gone before the
+    // radio has read it.
+    QTRY_VERIFY_WITH_TIMEOUT(!radio.withRadio([](FakeRadio &r) { return r.testMode.active; }), 5000);
+    QVERIFY(!radio.withRadio([](FakeRadio &r) { return r.testMode.transmitting; }));
     main.hide();
 }
 
