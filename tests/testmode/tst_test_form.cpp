@@ -91,8 +91,9 @@ struct Bench {
         TestForm *w = open();
         return w && heard(3) && idle() ? w : nullptr;
     }
-    // PTT on; PTT off, whose 08 0E the radio ignores; 100 ms later the next
-    // channel. The link error that follows is answered Retry.
+    // PTT on; PTT off, whose 08 0E the radio ignores; once the radio has
+    // heard it, while its answer is awaited, the next channel. The link
+    // error that follows is answered Retry.
     bool loseTheSwitchOffThenPickAChannel(TestForm *w)
     {
         QTest::mouseClick(w->CmdPTT, Qt::LeftButton);
@@ -103,8 +104,10 @@ struct Bench {
         });
         DialogAnswerer answers;
         answers.message(QMessageBox::Retry);
+        const int sent = int(frames().size());
         QTest::mouseClick(w->CmdPTT, Qt::LeftButton);
-        QTest::qWait(100);
+        if (!heard(sent + 1))
+            return false;
         w->ComChannel->setFocus();
         QTest::keyClick(w->ComChannel, Qt::Key_Down);
         return answers.waitDone() && answers.seen.size() == 1;
@@ -693,7 +696,7 @@ void TestFormTest::transmitterNeverLeftOn_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("warned");  // the last switch-off goes unanswered
     QTest::addColumn<QList<QByteArray>>("frames");
-    QTest::newRow("lost switch-off, another channel 100 ms later, Retry")
+    QTest::newRow("lost switch-off, another channel while its answer is awaited, Retry")
         << false << "channel" << false
         << QList<QByteArray>{hex("080D"), hex("080E"), hex("080E"), hex("080E"), hex("1002"), hex("06")};
     QTest::newRow("lost key-on answer, Cancel: one last switch-off, then 45")
@@ -1004,7 +1007,7 @@ void TestFormTest::closeRequestsWhileDisabled()
 void TestFormTest::quietWaitTakesInput()
 {
     // PTT on, then off, whose 08 0E the radio ignores; another channel
-    // 100 ms later, the link error, Retry. While Retry waits for a quiet
+    // while its answer is awaited, the link error, Retry. While Retry waits for a quiet
     // line the window shows a busy cursor and takes the user's Close: once
     // the line is quiet the transmitter goes off and the radio leaves test
     // mode; the channel chosen before never goes.

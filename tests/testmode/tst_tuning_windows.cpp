@@ -119,6 +119,17 @@ struct TuningWindow {
         QTest::qWait(60);
         return frames();
     }
+    // Waits until no command runs: its last answer is in, none waits its
+    // turn, and no link error waits for the user.
+    bool idle()
+    {
+        return QTest::qWaitFor(
+            [this] {
+                return form && !form->session().isBusy() && !form->session().isAwaitingReply() &&
+                       !form->session().isWaitingForUser();
+            },
+            5000);
+    }
     void closeAndWait()
     {
         QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), 5000);
@@ -295,7 +306,9 @@ void TuningWindowsTest::arrowKeysStopAtTheEnds()
         else
             QTest::mouseClick(k == QLatin1Char('+') ? w.page(0)->updValue->upButton() : w.page(0)->updValue->downButton(),
                               Qt::LeftButton);
-        w.framesAfter(0);
+        // Each value goes on its own: a value that waits its turn gives its
+        // place to a newer one.
+        QVERIFY(w.idle());
     }
     QCOMPARE(box->text(), text);
     QCOMPARE(box->selectedText(), text);
@@ -336,7 +349,7 @@ void TuningWindowsTest::testPageRefusesBeyondTheLimit()
     TuneValuePage *test = w.page(0);
     for (int i = 1; i <= 16; ++i) {
         QTest::mouseClick(test->updValue->upButton(), Qt::LeftButton);
-        w.framesAfter(std::min(i, 15));
+        QVERIFY(w.idle());
     }
     QStringList expected;
     for (int v = 101; v <= 115; ++v)
