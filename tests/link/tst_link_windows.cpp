@@ -920,7 +920,7 @@ void LinkWindowsTest::testModeEntryHandsTheRadioOver()
     link->MnuProgramTestMode_Click();
     QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 5000);
     const QList<QByteArray> frames = radio.withRadio([](vqtest::FakeRadio &r) { return r.frames; });
-    QCOMPARE(frames.first(), QByteArray("TUNING "));
+    QCOMPARE(frames.value(0), QByteArray("TUNING "));
     QVERIFY(!frames.contains(hex("45")));  // the radio stays in test mode
     if (sameChannels) {
         QCOMPARE(ended.at(0).at(0).value<LinkOutcome>(), LinkOutcome::TestModeReady);
