@@ -34,7 +34,7 @@ QMessageBox::StandardButton linkErrorWhileWaiting()
                                  QMessageBox::Retry);
         answered = true;
     });
-    QTest::qWaitFor([&] { return answered; }, 20000);
+    [[maybe_unused]] const bool over = QTest::qWaitFor([&] { return answered; }, 20000);
     const char *name = QMetaEnum::fromType<QMessageBox::StandardButtons>().valueToKey(answer);
     qInfo("the box was answered %s", answered && name ? name : "never");
     return answer;
