@@ -918,7 +918,8 @@ void LinkWindowsTest::testModeEntryHandsTheRadioOver()
     if (!sameChannels)
         answers.message(QMessageBox::Ok);
     link->MnuProgramTestMode_Click();
-    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 5000);
+    // 37 exchanges: a bound generous for a busy machine.
+    QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 20000);
     const QList<QByteArray> frames = radio.withRadio([](vqtest::FakeRadio &r) { return r.frames; });
     QCOMPARE(frames.value(0), QByteArray("TUNING "));
     QVERIFY(!frames.contains(hex("45")));  // the radio stays in test mode

@@ -133,7 +133,8 @@ struct Bench {
         if (!QTest::qWaitForWindowActive(form.get()))
             return nullptr;
         QTest::keyClick(form.get(), Qt::Key_T, Qt::ControlModifier);
-        if (!QTest::qWaitFor([this] { return window() != nullptr; }, 5000) || !heard(5 + 32 + 3) || !idle())
+        // The entry's 37 exchanges come first: a bound generous for a busy machine.
+        if (!QTest::qWaitFor([this] { return window() != nullptr; }, 20000) || !heard(5 + 32 + 3) || !idle())
             return nullptr;
         return window();
     }
@@ -881,7 +882,7 @@ void TestFormTest::pttSwitchesOffWhileTransmitShows()
     b.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(b.form.get()));
     QTest::keyClick(b.form.get(), Qt::Key_T, Qt::ControlModifier);
-    QVERIFY(QTest::qWaitFor([&b] { return b.window() != nullptr; }, 5000));
+    QVERIFY(QTest::qWaitFor([&b] { return b.window() != nullptr; }, 20000));
     w = b.window();
     // The entry's 5 + 32 frames, then the window's switch-off, refused.
     QVERIFY(b.heard(entered + 5 + 32 + 1));

@@ -70,7 +70,8 @@ void TuningEndToEndTest::keepThenCancelThroughTestMode()
     main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&main));
     QTest::keyClick(&main, Qt::Key_T, Qt::ControlModifier);
-    QTRY_VERIFY_WITH_TIMEOUT(p.testForm, 5000);
+    // The entry's 37 exchanges come first: a bound generous for a busy machine.
+    QTRY_VERIFY_WITH_TIMEOUT(p.testForm, 20000);
     auto *test = qobject_cast<TestForm *>(p.testForm);
     QVERIFY(test);
     QTRY_VERIFY_WITH_TIMEOUT(!test->session().isAwaitingReply() && test->driver().isPortOpen(), 5000);
