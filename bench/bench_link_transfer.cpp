@@ -63,7 +63,7 @@ struct Result {
 
 Result runOnce(TransferDirection direction)
 {
-    vqtest::FakeRadioPty radio(true);
+    vqtest::FakeRadioPty radio(true, vqtest::FakeRadioPty::Priority::Normal);
     radio.withRadio([](vqtest::FakeRadio &r) { r.setModel(0x01, 0xF8); });
     vq::OpenSettings().setValue(QStringLiteral("Ports/COM1"), radio.devicePath());
 

@@ -44,7 +44,7 @@ struct Run {
 Run runOnce()
 {
     Run run;
-    vqtest::FakeRadioPty radio(true);
+    vqtest::FakeRadioPty radio(true, vqtest::FakeRadioPty::Priority::Normal);
     vq::OpenSettings().setValue(QStringLiteral("Ports/COM1"), radio.devicePath());
     radio.withRadio([](vqtest::FakeRadio &r) { r.receive(QByteArrayLiteral("TUNING "), radioNowMs()); });
     Bench bench(radio);

@@ -45,7 +45,7 @@ void prime(vqtest::FakeRadioPty &radio, uint8_t itemCode)
 
 bool runOnce(int run)
 {
-    vqtest::FakeRadioPty radio(true);
+    vqtest::FakeRadioPty radio(true, vqtest::FakeRadioPty::Priority::Normal);
     vq::OpenSettings().setValue(QStringLiteral("Ports/COM1"), radio.devicePath());
     Program p;
     p.image[addr::BandCode] = 0x01;

@@ -44,7 +44,7 @@ qint64 msSinceEpoch(Clock::time_point t)
 
 }  // namespace
 
-FakeRadioPty::FakeRadioPty(bool paced) : paced_(paced)
+FakeRadioPty::FakeRadioPty(bool paced, Priority priority) : paced_(paced), priority_(priority)
 {
     char name[128] = {};
     if (openpty(&master_, &slave_, name, nullptr, nullptr) != 0) {
@@ -113,7 +113,8 @@ void FakeRadioPty::radioSends(const QByteArray &bytes)
 
 void FakeRadioPty::run()
 {
-    answerOnTheRadiosOwnClock();
+    if (priority_ == Priority::RealTimeWhereAllowed)
+        answerOnTheRadiosOwnClock();
     Clock::time_point hostLineFreeAt = Clock::now();
     char buffer[4096];
     while (!stop_) {

@@ -1,9 +1,9 @@
 #pragma once
 // A FakeRadio on a pseudo-terminal: the program opens devicePath() as its
 // serial port and talks to the radio through the real serial code. The radio
-// runs on a thread of its own, at a real-time priority where the system
-// allows it: like a radio, it answers on its own clock however busy the
-// computer is. With pacing on, the radio takes every byte the
+// runs on a thread of its own, by default at a real-time priority where the
+// system allows it: like a radio, it answers on its own clock however busy
+// the computer is. With pacing on, the radio takes every byte the
 // host sent at the line time of 9600 baud, 8N2, before it answers, and sends
 // its answer one byte per line time.
 
@@ -19,7 +19,14 @@ namespace vqtest {
 
 class FakeRadioPty {
 public:
-    explicit FakeRadioPty(bool paced = false);
+    enum class Priority {
+        RealTimeWhereAllowed,
+        // The normal one: a benchmark on an idle machine measures the
+        // program, and a real-time radio thread that takes the program's
+        // processor for a moment would count as the program's own stall.
+        Normal,
+    };
+    explicit FakeRadioPty(bool paced = false, Priority priority = Priority::RealTimeWhereAllowed);
     ~FakeRadioPty();
     FakeRadioPty(const FakeRadioPty &) = delete;
     FakeRadioPty &operator=(const FakeRadioPty &) = delete;
@@ -57,6 +64,7 @@ private:
     int wake_[2] = {-1, -1};
     QString path_;
     bool paced_;
+    Priority priority_;
 };
 
 }  // namespace vqtest
