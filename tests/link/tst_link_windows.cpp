@@ -374,8 +374,10 @@ void LinkWindowsTest::writeReachesTheRadioRangeByRange()
     // The try that completed sent each of the 49 packets once, the end frame
     // last. The end frame is not answered: the radio can read it after the
     // message has come.
-    QTRY_VERIFY_WITH_TIMEOUT(radio.withRadio([](vqtest::FakeRadio &r) { return r.frames.value(r.frames.size() - 1) == hex("45"); }),
-                             5000);
+    const auto endFrameHeard = [&radio] {
+        return radio.withRadio([](vqtest::FakeRadio &r) { return r.frames.value(r.frames.size() - 1) == hex("45"); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(endFrameHeard(), 5000);
     QList<QByteArray> frames = radio.withRadio([](vqtest::FakeRadio &r) { return r.frames; });
     frames = frames.mid(frames.lastIndexOf(QByteArray("PROGRAM")));
     QCOMPARE(frames.size(), 3 + 49 + 1);

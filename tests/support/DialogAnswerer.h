@@ -7,8 +7,9 @@
 //
 // A dialog that comes when no answer is queued, or whose answer does not fit
 // it (a button the box lacks, a file for a dialog that is no file dialog),
-// fails the running test and is closed (see ModalGuard.h). A dialog that may
-// or may not come gets an answer all the same; the test checks `seen`.
+// fails the running test and is closed (see ModalGuard.h). For a dialog that
+// may or may not come, the test queues an answer all the same and checks
+// `seen`.
 
 #include <QList>
 #include <QMessageBox>
