@@ -167,8 +167,8 @@ private Q_SLOTS:
     void measuredValuesShowAndOkKeepsTheLast();
     void portThatCannotBeOpened();
     void quietWaitTakesInput();
-    void failedValueGoesBeforeOk();
-    void valueGoesBeforeOkAfterARefusedKeyOn();
+    void radioKeepsTheValueShownAtOk_data();
+    void radioKeepsTheValueShownAtOk();
 };
 
 void TuningWindowsTest::layoutAndCaptions_data()
@@ -509,62 +509,49 @@ void TuningWindowsTest::quietWaitTakesInput()
     QCOMPARE(answers.seen.size(), 1);
 }
 
-void TuningWindowsTest::failedValueGoesBeforeOk()
+void TuningWindowsTest::radioKeepsTheValueShownAtOk_data()
 {
-    // DTMF Fine Deviation at 44; the radio refuses 45 once; Retry, then OK
-    // while the dialog waits for a quiet line: 45 goes again before the keep
-    // frame, and the radio keeps the value the dialog showed.
-    TuningWindow w(7, false, false, false);
-    const auto setup = TuneItemSetupFor(TuningDialog::TunningForm4, 7, false);
-    QVERIFY(setup);
-    w.p.image[setup->addresses.at(0)] = 44;
-    w.openDialog();
-    w.radio.withRadio([](FakeRadio &r) {
-        r.faults << vqtest::RadioFault::onFrame(vqtest::RadioFault::WrongFirstByte, QByteArray::fromHex("1D202D"));
-    });
-    vqtest::DialogAnswerer answers;
-    answers.message(QMessageBox::Retry);
-    QTest::mouseClick(w.page(0)->updValue->upButton(), Qt::LeftButton);
-    QVERIFY(answers.waitDone());
-    QTRY_VERIFY(w.form->session().isAwaitingQuietLine());
-    QCOMPARE(w.page(0)->txtTuneValue->text(), QStringLiteral("45"));
-    QTest::mouseClick(w.form->cmdOK, Qt::LeftButton);
-    QVERIFY2(w.form->session().isAwaitingQuietLine(), "OK came after the wait: too late to tell");
-    w.closeAndWait();
-    QCOMPARE(w.frames(), (QStringList{"1D202D", "1D202D", "1D0E"}));
-    const auto [value, kept] = w.radio.withRadio([](FakeRadio &r) {
-        return std::make_pair(r.testMode.tuneValues.value(r.tuneKey(0x1D), -1), r.testMode.kept);
-    });
-    QCOMPARE(value, 45);
-    QCOMPARE(kept, 0x1D);
-    QCOMPARE(answers.seen.size(), 1);
+    // DTMF Fine Deviation at 44; a frame refused once, Retry, and OK while
+    // the dialog waits for a quiet line: every command given before OK goes
+    // first, and the radio keeps the value the dialog showed.
+    QTest::addColumn<bool>("keyOnFirst");  // PTT before the up arrow
+    QTest::addColumn<QByteArray>("refused");
+    QTest::addColumn<QStringList>("frames");
+    // 45 goes again before the keep frame.
+    QTest::newRow("45 refused, OK during the wait")
+        << false << QByteArray::fromHex("1D202D") << QStringList{"1D202D", "1D202D", "1D0E"};
+    // The up arrow during the wait: OK's switch-off drops the key-on, never
+    // the value.
+    QTest::newRow("the key-on refused, the up arrow and OK during the wait")
+        << true << QByteArray::fromHex("080D") << QStringList{"080D", "1D202D", "080E", "080E", "1D0E"};
 }
 
-void TuningWindowsTest::valueGoesBeforeOkAfterARefusedKeyOn()
+void TuningWindowsTest::radioKeepsTheValueShownAtOk()
 {
-    // DTMF Fine Deviation at 44; PTT, whose key-on the radio refuses once;
-    // Retry, then the value's up arrow and OK while the dialog waits for a
-    // quiet line. OK's switch-off drops the key-on, never the value: 45 goes
-    // first, and the radio keeps the value the dialog showed at OK.
+    QFETCH(bool, keyOnFirst);
+    QFETCH(QByteArray, refused);
+    QFETCH(QStringList, frames);
     TuningWindow w(7, false, false, false);
     const auto setup = TuneItemSetupFor(TuningDialog::TunningForm4, 7, false);
     QVERIFY(setup);
     w.p.image[setup->addresses.at(0)] = 44;
     w.openDialog();
-    w.radio.withRadio([](FakeRadio &r) {
-        r.faults << vqtest::RadioFault::onFrame(vqtest::RadioFault::WrongFirstByte, QByteArray::fromHex("080D"));
+    w.radio.withRadio([refused](FakeRadio &r) {
+        r.faults << vqtest::RadioFault::onFrame(vqtest::RadioFault::WrongFirstByte, refused);
     });
     vqtest::DialogAnswerer answers;
     answers.message(QMessageBox::Retry);
-    QTest::mouseClick(w.pages()->CmdPTT, Qt::LeftButton);
+    QAbstractButton *up = w.page(0)->updValue->upButton();
+    QTest::mouseClick(keyOnFirst ? static_cast<QAbstractButton *>(w.pages()->CmdPTT) : up, Qt::LeftButton);
     QVERIFY(answers.waitDone());
     QTRY_VERIFY(w.form->session().isAwaitingQuietLine());
-    QTest::mouseClick(w.page(0)->updValue->upButton(), Qt::LeftButton);
+    if (keyOnFirst)
+        QTest::mouseClick(up, Qt::LeftButton);
     QCOMPARE(w.page(0)->txtTuneValue->text(), QStringLiteral("45"));
     QTest::mouseClick(w.form->cmdOK, Qt::LeftButton);
     QVERIFY2(w.form->session().isAwaitingQuietLine(), "OK came after the wait: too late to tell");
     w.closeAndWait();
-    QCOMPARE(w.frames(), (QStringList{"080D", "1D202D", "080E", "080E", "1D0E"}));
+    QCOMPARE(w.frames(), frames);
     const auto [value, kept, keyed] = w.radio.withRadio([](FakeRadio &r) {
         return std::make_tuple(r.testMode.tuneValues.value(r.tuneKey(0x1D), -1), r.testMode.kept,
                                r.testMode.transmitting);
