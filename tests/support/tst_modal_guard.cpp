@@ -3,12 +3,11 @@
 // functions meet such dialogs. Each one fails its function at once with the
 // dialog's title and text, the dialog is closed as Cancel closes it, and the
 // probe goes on to its next function and ends: nothing waits for the test
-// runner's time limit.
+// runner's time limit. How long the guard takes is bench_modal_guard's.
 
 #include <QtTest>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QMetaEnum>
 #include <QProcess>
@@ -22,6 +21,10 @@ namespace {
 
 const char kProbeVariable[] = "VQ_GUARD_PROBE";
 
+// How long the probe waits for the box to be answered: a box nobody closes
+// shows as "answered never" once this has passed.
+constexpr int kProbeWaitMs = 20000;
+
 // The link error as a session shows it: from the event loop, while the test
 // waits for something else. Returns the answer it got.
 QMessageBox::StandardButton linkErrorWhileWaiting()
@@ -34,7 +37,7 @@ QMessageBox::StandardButton linkErrorWhileWaiting()
                                  QMessageBox::Retry);
         answered = true;
     });
-    [[maybe_unused]] const bool over = QTest::qWaitFor([&] { return answered; }, 20000);
+    [[maybe_unused]] const bool over = QTest::qWaitFor([&] { return answered; }, kProbeWaitMs);
     const char *name = QMetaEnum::fromType<QMessageBox::StandardButtons>().valueToKey(answer);
     qInfo("the box was answered %s", answered && name ? name : "never");
     return answer;
@@ -104,12 +107,11 @@ void ModalGuardTest::dialogsNotAskedForFailAtOnce()
     env.insert(QString::fromLatin1(kProbeVariable), QStringLiteral("1"));
     probe.setProcessEnvironment(env);
     probe.setProcessChannelMode(QProcess::MergedChannels);
-    QElapsedTimer took;
-    took.start();
     probe.start(QCoreApplication::applicationFilePath(), {function, QStringLiteral("expectedBoxAnswered")});
     QVERIFY(probe.waitForStarted());
-    // The probe's wait would last 20 s; the guard ends it in a moment.
-    if (!probe.waitForFinished(15000)) {
+    // The probe gives up on its box after its own wait and says so; this
+    // bound only keeps a probe stuck elsewhere from holding the test.
+    if (!probe.waitForFinished(3 * kProbeWaitMs)) {
         probe.kill();
         probe.waitForFinished();
         QFAIL(qPrintable(QStringLiteral("the probe hung: ") + QString::fromLocal8Bit(probe.readAll())));
@@ -123,10 +125,11 @@ void ModalGuardTest::dialogsNotAskedForFailAtOnce()
     }
     QCOMPARE(probe.exitCode(), 1);  // one function failed
     QVERIFY2(out.contains(fail + QLatin1Char(' ') + failure), qPrintable(out));
-    // Closed as Cancel closes it, and the next function ran and passed.
+    // Closed by the guard as Cancel closes it (not left until the probe's
+    // own wait gave up: "answered never"), and the next function ran and
+    // passed.
     QVERIFY2(out.contains(QLatin1String("the box was answered Cancel")), qPrintable(out));
     QVERIFY2(out.contains(QLatin1String("PASS   : Probe::expectedBoxAnswered()")), qPrintable(out));
-    QVERIFY2(took.elapsed() < 10000, qPrintable(QString::number(took.elapsed())));
 }
 
 int main(int argc, char **argv)
