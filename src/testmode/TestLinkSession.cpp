@@ -21,9 +21,27 @@ QByteArray FrameOf(std::initializer_list<uint8_t> bytes)
     return out;
 }
 
+TransmitterView::~TransmitterView() = default;
+
 TestLinkSession::TestLinkSession(Program &program) : LinkSession(program)
 {
     quietAfterLinkError();
+}
+
+void TestLinkSession::startShowingTransmitter()
+{
+    shownTransmit_ = false;
+    showTransmitter();
+}
+
+void TestLinkSession::showTransmitter()
+{
+    const bool transmit = program_.TransmitterMayBeOn;
+    if (transmit == shownTransmit_)
+        return;
+    shownTransmit_ = transmit;
+    if (transmitterView_)
+        transmitterView_->showTransmit(transmit);
 }
 
 // --- Commands and their turn -------------------------------------------------

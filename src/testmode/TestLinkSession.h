@@ -49,6 +49,14 @@ namespace vq {
 // A frame of these bytes.
 QByteArray FrameOf(std::initializer_list<uint8_t> bytes);
 
+// What the test-mode window and the tuning dialogs show of the transmitter.
+class TransmitterView {
+public:
+    virtual ~TransmitterView();
+    // Transmit (the PTT indicator red) or receive (green).
+    virtual void showTransmit(bool transmit) = 0;
+};
+
 class TestLinkSession : public LinkSession {
 public:
     explicit TestLinkSession(Program &program);
@@ -99,6 +107,16 @@ protected:
     // true; false when there is none.
     bool dropLastUnsent(const std::function<bool(const Order &)> &drop);
 
+    // The window's transmit indicators, shown from the session's start.
+    void setTransmitterView(TransmitterView *view) { transmitterView_ = view; }
+    // Shows transmit while the transmitter may be on, receive otherwise; the
+    // view is told only of a change (it shows receive when the session
+    // starts: startShowingTransmitter()).
+    void showTransmitter();
+    void startShowingTransmitter();
+    // The window shows transmit.
+    bool showsTransmit() const { return shownTransmit_; }
+
     // Sends a frame (LinkSendBuffer) whose answer of replyLength bytes is
     // awaited for timeoutMs: a command's first frame opens a try. False
     // when it did not leave (the line out of step, or not its time yet).
@@ -123,8 +141,6 @@ protected:
     virtual bool replaces(const Order &earlier, const Order &later) const = 0;
     // The command at the front is another: the engine's state shows it.
     virtual void frontChanged() = 0;
-    // Shows whether the transmitter may be on (the window's indicators).
-    virtual void showTransmitter() = 0;
     // The front command starts from its first frame, due in firstTickMs.
     virtual void frontStarts(int firstTickMs) = 0;
     // The send tick, outside the last switch-off.
@@ -175,6 +191,8 @@ private:
     bool effective_ = false;      // the front command's first frame proper was answered
     std::optional<Order> replacing_;  // takes the place of the front, whose frame is out
     QByteArray sentFrame_;        // the last frame whose answer was awaited
+    TransmitterView *transmitterView_ = nullptr;
+    bool shownTransmit_ = false;  // the window shows transmit
 };
 
 }  // namespace vq

@@ -22,8 +22,6 @@ bool isTuningItem(int position) { return position >= 1 && position <= kTuningIte
 
 }  // namespace
 
-TestModeView::~TestModeView() = default;
-
 TestModeSession::TestModeSession(Program &program) : TestLinkSession(program) {}
 
 // --- Starting commands -------------------------------------------------------
@@ -42,10 +40,9 @@ void TestModeSession::start()
     // shows transmit and its PTT button switches off.
     NoteTransmitterSessionStarts(p);
     PTTOn = p.TransmitterMayBeOn;
-    shownTransmit_ = false;
     ackChannel_ = ackSignalling_ = 0;
     ackNarrow_ = false;
-    showTransmitter();
+    startShowingTransmitter();
     // The test channel, then the signalling.
     request(Order{TestChannel, 0}, kLoadTickMs);
     // The port is set up, emptied and closed again; the first frame opens it.
@@ -109,7 +106,7 @@ void TestModeSession::togglePtt()
     if (!running_ || leaving_)
         return;
     // While the window shows transmit the button switches off.
-    PTTOn = shownTransmit_ ? false : !PTTOn;
+    PTTOn = showsTransmit() ? false : !PTTOn;
     begin(Transmitter, kTickMs);
 }
 
@@ -415,17 +412,6 @@ void TestModeSession::idle()
 {
     if (view_)
         view_->commandEnded();
-}
-
-void TestModeSession::showTransmitter() { showIndicators(program_.TransmitterMayBeOn); }
-
-void TestModeSession::showIndicators(bool transmit)
-{
-    if (transmit == shownTransmit_)
-        return;
-    shownTransmit_ = transmit;
-    if (view_)
-        view_->showTransmit(transmit);
 }
 
 void TestModeSession::noteAcknowledged(const QByteArray &sent, const QByteArray &reply)

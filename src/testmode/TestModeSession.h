@@ -58,11 +58,9 @@ constexpr char NarrowCommand = 0x47;
 constexpr int kTestModeTimeoutMs = 200;
 
 // What the session shows in its window.
-class TestModeView {
+// (showTransmit: the PTT, channel and signalling indicators.)
+class TestModeView : public TransmitterView {
 public:
-    virtual ~TestModeView();
-    // The PTT, channel and signalling indicators: transmit or receive.
-    virtual void showTransmit(bool transmit) = 0;
     // After a command that ended short, what the radio has acknowledged: the
     // bandwidth indicator, the test channel (list and frequencies) and the
     // signalling (list and labels); 0 when the radio has taken none from
@@ -86,7 +84,11 @@ public:
 
     explicit TestModeSession(Program &program);
 
-    void setView(TestModeView *view) { view_ = view; }
+    void setView(TestModeView *view)
+    {
+        view_ = view;
+        setTransmitterView(view);
+    }
 
     // The window's state of the session.
     int TestCommand = NoCommand;
@@ -130,7 +132,6 @@ private:
     // TestLinkSession
     bool replaces(const Order &earlier, const Order &later) const override;
     void frontChanged() override;
-    void showTransmitter() override;
     void frontStarts(int firstTickMs) override;
     void sendTick() override;
     void answer(const QByteArray &reply) override;
@@ -160,11 +161,9 @@ private:
     // time yet).
     bool send(const QByteArray &frame, int replyLength);
     void buildAndSend();
-    void showIndicators(bool transmit);
 
     TestModeView *view_ = nullptr;
     bool leaving_ = false;
-    bool shownTransmit_ = false; // the window shows transmit
     // What the radio has acknowledged of this window's commands: the test
     // channel and the signalling (0 none yet), the bandwidth (wide until a
     // bandwidth command is acknowledged, as the window shows at load).

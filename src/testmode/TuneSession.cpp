@@ -40,8 +40,6 @@ int pacing(int step)
 
 }  // namespace
 
-TuneView::~TuneView() = default;
-
 TuneSession::TuneSession(Program &program, TuneItemSetup setup, std::vector<int> valuesAtLoad,
                          std::vector<int64_t> pointTx, int64_t testFrequency)
     : TestLinkSession(program),
@@ -90,9 +88,8 @@ void TuneSession::start()
     running_ = true;
     closing_ = lastTry_ = false;
     PTTOn = PTTOffPending = TuneDone = MeasureRunning = false;
-    shownPtt_ = false;
     NoteTransmitterSessionStarts(program_);
-    showTransmitter();
+    startShowingTransmitter();
     TuneCommand = NoCommand;
     TunePage = 0;
     program_.TestLinkAborted = false;
@@ -157,7 +154,7 @@ void TuneSession::togglePtt()
     if (!running_ || closing_ || measured() || !setup_.pttEnabled)
         return;
     // While the dialog shows transmit the button switches off.
-    PTTOn = shownPtt_ ? false : !PTTOn;
+    PTTOn = showsTransmit() ? false : !PTTOn;
     request(Order{PttToggle, 0}, kPttTickMs);
 }
 
@@ -520,17 +517,6 @@ void TuneSession::done()
 {
     TuneDone = true;
     finish(LinkOutcome::Completed);
-}
-
-void TuneSession::showTransmitter() { showPtt(program_.TransmitterMayBeOn); }
-
-void TuneSession::showPtt(bool transmitting)
-{
-    if (transmitting == shownPtt_)
-        return;
-    shownPtt_ = transmitting;
-    if (view_)
-        view_->showPtt(transmitting);
 }
 
 bool TuneSession::retryPrepared()

@@ -50,12 +50,9 @@
 
 namespace vq {
 
-// What the session shows in its dialog.
-class TuneView {
+// What the session shows in its dialog (showTransmit: PicPtt).
+class TuneView : public TransmitterView {
 public:
-    virtual ~TuneView();
-    // PicPtt: red while transmitting, green while receiving.
-    virtual void showPtt(bool transmitting) = 0;
     // After a page select: show the page's value in its controls.
     virtual void showPageValue(int page) = 0;
     // A value measured by the radio (measured-value dialog).
@@ -89,7 +86,11 @@ public:
     // band, the test channel chosen.
     static std::unique_ptr<TuneSession> forDialog(Program &program, const TuneItemSetup &setup);
 
-    void setView(TuneView *view) { view_ = view; }
+    void setView(TuneView *view)
+    {
+        view_ = view;
+        setTransmitterView(view);
+    }
 
     const TuneItemSetup &setup() const { return setup_; }
     TuningDialog dialog() const { return setup_.dialog; }
@@ -144,7 +145,6 @@ private:
     // TestLinkSession
     bool replaces(const Order &earlier, const Order &later) const override;
     void frontChanged() override;
-    void showTransmitter() override;
     void frontStarts(int firstTickMs) override;
     void sendTick() override;
     void answer(const QByteArray &reply) override;
@@ -175,7 +175,6 @@ private:
     Judged judge(const QByteArray &reply);
     // What an accepted answer tells of the transmitter and the value measured.
     void note(const QByteArray &reply);
-    void showPtt(bool transmitting);
     void recalcPage(int page);
     void done();
 
@@ -188,7 +187,6 @@ private:
     bool closing_ = false;
     bool quiet_ = false;         // the pause between measuring cycles
     bool portReady_ = false;     // the port opened at load
-    bool shownPtt_ = false;      // the dialog shows transmit
     int starts_ = 0;             // counts the starts of commands
     Sent sent_;
 };

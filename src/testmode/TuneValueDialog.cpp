@@ -72,7 +72,7 @@ TuneValueDialog::TuneValueDialog(Program &program, const TuneItemSetup &setup, c
     PicPtt->setObjectName(QStringLiteral("PicPtt"));
     PicPtt->setGeometry(twipsRect(5004, 1836, 156, 156));
     PicPtt->setScaledContents(true);
-    showPtt(false);
+    showTransmit(false);
     makeOkCancel(this, 5256, 2160, 2592, 1020, 372);
 
     // The values at load.
@@ -118,7 +118,7 @@ bool TuneValueDialog::hasTestPageLimits() const
     return d == TuningDialog::TunningForm1 || d == TuningDialog::TunningForm3;
 }
 
-void TuneValueDialog::showPtt(bool transmitting)
+void TuneValueDialog::showTransmit(bool transmitting)
 {
     const int bitmap = transmitting ? IndicatorRed : IndicatorGreen;
     PicPtt->setPixmap(IndicatorPicture(bitmap));

@@ -34,7 +34,7 @@ public:
     TuneValuePage *page(int p) const { return pages.at(static_cast<size_t>(p)); }
 
     // TuneView
-    void showPtt(bool transmitting) override;
+    void showTransmit(bool transmitting) override;
     void showPageValue(int page) override;
     void showMeasuredValue(int) override {}
 

@@ -33,7 +33,7 @@ public:
     void CmdStart_Click();
 
     // TuneView
-    void showPtt(bool) override {}
+    void showTransmit(bool) override {}
     void showPageValue(int) override {}
     void showMeasuredValue(int value) override;
 };

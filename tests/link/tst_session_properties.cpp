@@ -460,15 +460,15 @@ public:
     // Idle moments at which the radio was compared with what is shown.
     int idleMoments() const { return idleMoments_; }
 
-    // TestModeView
+    // TestModeView, TuneView
     void showTransmit(bool transmit) override { shownTransmit_ = transmit; }
+    // TestModeView
     void showBandwidth(bool narrow) override { shownNarrow_ = narrow; }
     void showTestChannel(int n) override { shownChannel_ = n; }
     void showSignalling(int s) override { shownSignalling_ = s; }
     void beginHandOver() override { handedOver_ = true; }
     void handOver(TuningDialog) override;
     // TuneView
-    void showPtt(bool transmitting) override { shownTransmit_ = transmitting; }
     void showPageValue(int) override {}
     void showMeasuredValue(int) override {}
 

@@ -933,6 +933,8 @@ void TestFormTest::unconfirmedSwitchOffPutsTheChannelBack()
     QCOMPARE(w->ComChannel->currentText(), QStringLiteral("1"));
     QCOMPARE(w->LabRxFreq->text(), QStringLiteral("150.00000MHz"));
     QCOMPARE(b.p.SelectedTestChannel, 1);
+    QCOMPARE(w->ComSignal->currentText(), QStringLiteral("1"));
+    QCOMPARE(w->LabRxSignal->text(), QStringLiteral("None"));
     QCOMPARE(bitmapOf(w->PicPtt), int(IndicatorRed));
 }
 

@@ -24,7 +24,7 @@ public:
     QString ptt;  // R red, G green, in order
     QList<int> pagesShown;
     QList<int> measured;
-    void showPtt(bool transmitting) override { ptt += transmitting ? QLatin1Char('R') : QLatin1Char('G'); }
+    void showTransmit(bool transmitting) override { ptt += transmitting ? QLatin1Char('R') : QLatin1Char('G'); }
     void showPageValue(int page) override { pagesShown << page; }
     void showMeasuredValue(int value) override { measured << value; }
 };
@@ -373,6 +373,11 @@ void TuningSessionTest::transmitterNeverLeftOn_data()
         << "080D 080E 080E 122020 120D 122001 300D 302085 330D 332084 310D 312083 340D 342082 320D 322081 "
            "320E"
         << false;
+    // The key-on never left: the refused switch-off leaves the transmitter
+    // off, shown so, and the next PTT click keys it on.
+    QTest::newRow("a tab before the key-on left, its switch-off refused: the next PTT keys on")
+        << f1 << 1 << "ptt@0; page 2@10; ptt@300; ok@600" << QStringList{"WrongFirstByte 080E"} << ""
+        << "080E 080D 080E 080E 330E" << false;
     QTest::newRow("a refused Test value drops no switch-off")
         << f1 << 1 << "ptt@0; ptt@100; drop@110; ok@300" << QStringList{} << "" << "080D 080E 080E 120E" << false;
     QTest::newRow("single value: the key-on answer lost, Cancel")
