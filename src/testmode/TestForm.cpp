@@ -274,10 +274,16 @@ void TestForm::showTransmit(bool transmit)
     }
 }
 
-void TestForm::showBandwidth(bool narrow)
+void TestForm::showBandwidth(std::optional<bool> narrow)
 {
-    showIndicator(narrow ? PicNarrow : PicWide, IndicatorBlue);
-    (narrow ? PicWide : PicNarrow)->hide();
+    // Unknown: neither is lit.
+    if (!narrow) {
+        PicWide->hide();
+        PicNarrow->hide();
+        return;
+    }
+    showIndicator(*narrow ? PicNarrow : PicWide, IndicatorBlue);
+    (*narrow ? PicWide : PicNarrow)->hide();
 }
 
 void TestForm::showTestChannel(int n)

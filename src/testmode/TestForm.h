@@ -64,7 +64,7 @@ public:
 
     // TestModeView
     void showTransmit(bool transmit) override;
-    void showBandwidth(bool narrow) override;
+    void showBandwidth(std::optional<bool> narrow) override;
     void showTestChannel(int n) override;
     void showSignalling(int s) override;
     void beginHandOver() override;

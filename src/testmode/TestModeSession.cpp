@@ -40,8 +40,9 @@ void TestModeSession::start()
     // shows transmit and its PTT button switches off.
     NoteTransmitterSessionStarts(p);
     PTTOn = p.TransmitterMayBeOn;
-    ackChannel_ = ackSignalling_ = 0;
+    ackChannel_ = ackSignalling_ = sentChannel_ = sentSignalling_ = 0;
     ackNarrow_ = false;
+    sentNarrow_ = false;
     startShowingTransmitter();
     // The test channel, then the signalling.
     request(Order{TestChannel, 0}, kLoadTickMs);
@@ -175,6 +176,7 @@ bool TestModeSession::send(const QByteArray &out, int replyLength)
 {
     if (!sendFrame(out, replyLength, kTestModeTimeoutMs))
         return false;  // the line is out of step (the link error follows), or not its time yet
+    noteSent(out);
     program_.LinkLastSentStep = program_.LinkStep;
     return true;
 }
@@ -414,6 +416,21 @@ void TestModeSession::idle()
         view_->commandEnded();
 }
 
+void TestModeSession::noteSent(const QByteArray &sent)
+{
+    // The radio may act on it whatever becomes of its answer.
+    if (sent.size() == 2 && sent.at(0) == frame::TestChannelRequest) {
+        ackChannel_ = 0;
+        sentChannel_ = uint8_t(sent.at(1));
+    } else if (sent.size() == 2 && sent.at(0) == frame::TestSignallingCommand) {
+        ackSignalling_ = 0;
+        sentSignalling_ = uint8_t(sent.at(1));
+    } else if (sent == QByteArray(1, frame::WideCommand) || sent == QByteArray(1, frame::NarrowCommand)) {
+        ackNarrow_.reset();
+        sentNarrow_ = sent.at(0) == frame::NarrowCommand;
+    }
+}
+
 void TestModeSession::noteAcknowledged(const QByteArray &sent, const QByteArray &reply)
 {
     if (sent.size() == 2 && sent.at(0) == frame::TestChannelRequest) {
@@ -438,20 +455,23 @@ void TestModeSession::showWhatTheRadioHas()
             return std::find(commands.begin(), commands.end(), o.command) != commands.end();
         });
     };
+    // An unknown value shows as none; the next commands and a tuning dialog
+    // take the one the radio was last sent.
+    const auto likeliest = [](int acknowledged, int sent) { return acknowledged > 0 ? acknowledged : sent; };
     if (!waits({TestChannel})) {
-        if (ackChannel_ > 0)
-            p.SelectedTestChannel = ackChannel_;
+        if (const int n = likeliest(ackChannel_, sentChannel_); n > 0)
+            p.SelectedTestChannel = n;
         if (view_)
             view_->showTestChannel(ackChannel_);
     }
     if (!waits({TestSignalling})) {
-        if (ackSignalling_ > 0)
-            SelectedSignalling = ackSignalling_;
+        if (const int s = likeliest(ackSignalling_, sentSignalling_); s > 0)
+            SelectedSignalling = s;
         if (view_)
             view_->showSignalling(ackSignalling_);
     }
     if (!waits({Wide, Narrow})) {
-        p.NarrowMode = ackNarrow_;
+        p.NarrowMode = ackNarrow_.value_or(sentNarrow_);
         if (view_)
             view_->showBandwidth(ackNarrow_);
     }

@@ -38,7 +38,13 @@
 // A command whose switch-off the radio does not confirm ends there, without
 // an error; the window is put back to what the radio has acknowledged (the
 // test channel, the signalling, the bandwidth), except where a command still
-// waits to set it.
+// waits to set it. A value whose frame left and got no right answer (lost,
+// refused, late, or a link error) is unknown until an answer tells: the
+// window then shows none, and the next commands and a tuning dialog take the
+// value of the last such frame that left, the one the radio may have acted
+// on.
+
+#include <optional>
 
 #include <QByteArray>
 
@@ -63,9 +69,10 @@ class TestModeView : public TransmitterView {
 public:
     // After a command that ended short, what the radio has acknowledged: the
     // bandwidth indicator, the test channel (list and frequencies) and the
-    // signalling (list and labels); 0 when the radio has taken none from
-    // this window.
-    virtual void showBandwidth(bool narrow) = 0;
+    // signalling (list and labels). Unknown (0, or no bandwidth: neither
+    // indicator lit) where the radio has taken none from this window, or
+    // where a frame that sets it left and no right answer came.
+    virtual void showBandwidth(std::optional<bool> narrow) = 0;
     virtual void showTestChannel(int n) = 0;
     virtual void showSignalling(int s) = 0;
     // The radio has entered the tuning item: the window is disabled before
@@ -150,6 +157,9 @@ private:
     // The command at the front is the window's load: its test channel, then
     // its signalling.
     bool isLoad(const Order &order) const { return order.command == TestChannel && order.detail == 0; }
+    // A frame of this window has left: what it sets is unknown until its
+    // answer tells.
+    void noteSent(const QByteArray &sent);
     // What the radio has answered to a frame of this window.
     void noteAcknowledged(const QByteArray &sent, const QByteArray &reply);
     // The command at the front ended short: the window shows what the radio
@@ -166,10 +176,16 @@ private:
     bool leaving_ = false;
     // What the radio has acknowledged of this window's commands: the test
     // channel and the signalling (0 none yet), the bandwidth (wide until a
-    // bandwidth command is acknowledged, as the window shows at load).
+    // bandwidth command is acknowledged, as the window shows at load). A
+    // frame that sets one makes it unknown (0, none) as it leaves, until its
+    // right answer comes.
     int ackChannel_ = 0;
     int ackSignalling_ = 0;
-    bool ackNarrow_ = false;
+    std::optional<bool> ackNarrow_ = false;
+    // What the last frame of each kind that left set (0 none yet).
+    int sentChannel_ = 0;
+    int sentSignalling_ = 0;
+    bool sentNarrow_ = false;
     Pause pause_ = Pause::None;
     Sent sent_;
 };

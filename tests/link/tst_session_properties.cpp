@@ -459,11 +459,16 @@ public:
     bool everKeyed = false;
     // Idle moments at which the radio was compared with what is shown.
     int idleMoments() const { return idleMoments_; }
+    // The window showed a value as unknown after a frame that sets it left
+    // and got no right answer (one it had acknowledged before), and, of
+    // those, where the radio's value was no longer the acknowledged one.
+    bool reachedUnknown = false;
+    bool unknownHidesAChange = false;
 
     // TestModeView, TuneView
     void showTransmit(bool transmit) override { shownTransmit_ = transmit; }
     // TestModeView
-    void showBandwidth(bool narrow) override { shownNarrow_ = narrow; }
+    void showBandwidth(std::optional<bool> narrow) override { shownNarrow_ = narrow; }
     void showTestChannel(int n) override { shownChannel_ = n; }
     void showSignalling(int s) override { shownSignalling_ = s; }
     void beginHandOver() override { handedOver_ = true; }
@@ -491,7 +496,10 @@ private:
     // After every event: the radio against what is shown, at idle moments.
     void compare();
     bool idle() const;
-    QString mismatch() const;
+    QString mismatch();
+    // Of the window's test channel, signalling and bandwidth: a frame that
+    // sets it was written and got no right answer taken.
+    void noteFramesAndAnswers();
     QString valuesMismatch(bool atOpen) const;
     void fail(const QString &what);
 
@@ -509,12 +517,21 @@ private:
     bool handedOver_ = false;
     bool lineDead_ = false;
     bool lateLine_ = false;
+    bool answersLine_ = false;
     double inputBlockedUntil_ = 0;
 
-    // What the window or dialog shows (0: no channel or signalling).
+    // What the window or dialog shows (0: no channel or signalling, no
+    // bandwidth: unknown).
     int shownChannel_ = 0;
     int shownSignalling_ = 1;
-    bool shownNarrow_ = false;
+    std::optional<bool> shownNarrow_ = false;
+    // Per value of the test-mode window (channel, signalling, bandwidth):
+    // what the radio answered right last (-1 none), and whether a frame
+    // that sets it was written since without a right answer.
+    enum Value { ChannelValue, SignallingValue, BandwidthValue };
+    std::array<int, 3> acknowledged_{-1, -1, 0};  // wide, as the window shows at load
+    std::array<bool, 3> uncertain_{false, false, false};
+    int writtenSeen_ = 0;
     bool shownTransmit_ = false;
     std::set<int> changedPages_;  // the points the user changed, still showing a value of the user's
     enum class Closing { None, Ok, Cancel } closing_ = Closing::None;
@@ -529,10 +546,15 @@ LiveRun::LiveRun(Live live, quint32 seed) : live_(live), random_(seed)
 {
     rate_ = std::array<double, 4>{0.0, 0.02, 0.05, 0.10}[size_t(any(0, 3))];
     // Half the runs on a line whose faults are only lost frames, late
-    // answers and doubled answers, more of them.
+    // answers and doubled answers, more of them; a quarter on a line where the
+    // radio acts on a frame and its answer is lost or spoilt, or the radio
+    // refuses, more of them.
     if (chance(0.5)) {
         lateLine_ = true;
         rate_ = std::array<double, 3>{0.2, 0.3, 0.4}[size_t(any(0, 2))];
+    } else if (chance(0.5)) {
+        answersLine_ = true;
+        rate_ = std::array<double, 3>{0.2, 0.3, 0.45}[size_t(any(0, 2))];
     }
     for (int a = 0x181; a <= 0x1B2; ++a)
         p_.image[a] = uint8_t(any(0, 255));
@@ -611,25 +633,73 @@ QString LiveRun::valuesMismatch(bool atOpen) const
     return QString();
 }
 
-QString LiveRun::mismatch() const
+QString LiveRun::mismatch()
 {
     const auto &m = radio_.testMode;
     if (m.transmitting && !shownTransmit_)
         return QStringLiteral("the radio transmits, receive is shown");
     if (shownTransmit_ && !p_.TransmitterMayBeOn)
         return QStringLiteral("transmit is shown, the transmitter cannot be on");
-    if (testMode_) {
-        if (m.channel != shownChannel_)
-            return QStringLiteral("test channel %1 shown, the radio is on %2").arg(shownChannel_).arg(m.channel);
-        if (m.signalling != shownSignalling_)
-            return QStringLiteral("signalling %1 shown, the radio has %2").arg(shownSignalling_).arg(m.signalling);
-        if (m.narrow != shownNarrow_)
-            return QStringLiteral("%1 shown, the radio is %2")
-                .arg(shownNarrow_ ? QStringLiteral("narrow") : QStringLiteral("wide"),
-                     m.narrow ? QStringLiteral("narrow") : QStringLiteral("wide"));
-        return QString();
+    if (!testMode_)
+        return valuesMismatch(false);
+    // A value shown is the radio's; one shown as unknown is left out, where
+    // the window cannot know it.
+    const auto width = [](bool narrow) { return narrow ? QStringLiteral("narrow") : QStringLiteral("wide"); };
+    const std::array<QString, 3> names{QStringLiteral("test channel"), QStringLiteral("signalling"),
+                                       QStringLiteral("bandwidth")};
+    const std::array<int, 3> radioHas{m.channel, m.signalling, m.narrow ? 1 : 0};
+    const std::array<std::optional<int>, 3> shown{
+        shownChannel_ > 0 ? std::optional<int>(shownChannel_) : std::nullopt,
+        shownSignalling_ > 0 ? std::optional<int>(shownSignalling_) : std::nullopt,
+        shownNarrow_ ? std::optional<int>(*shownNarrow_ ? 1 : 0) : std::nullopt};
+    for (size_t v = 0; v < shown.size(); ++v) {
+        if (!shown[v]) {
+            if (!uncertain_[v] && acknowledged_[v] >= 0)
+                return QStringLiteral("%1 shown unknown, the radio answered every frame that set it").arg(names[v]);
+            if (uncertain_[v] && acknowledged_[v] >= 0) {
+                reachedUnknown = true;
+                unknownHidesAChange = unknownHidesAChange || radioHas[v] != acknowledged_[v];
+            }
+            continue;
+        }
+        if (*shown[v] == radioHas[v])
+            continue;
+        if (v == ChannelValue)
+            return QStringLiteral("test channel %1 shown, the radio is on %2").arg(*shown[v]).arg(m.channel);
+        if (v == SignallingValue)
+            return QStringLiteral("signalling %1 shown, the radio has %2").arg(*shown[v]).arg(m.signalling);
+        return QStringLiteral("%1 shown, the radio is %2").arg(width(*shown[v] == 1), width(m.narrow));
     }
-    return valuesMismatch(false);
+    return QString();
+}
+
+void LiveRun::noteFramesAndAnswers()
+{
+    // The value a frame of the window sets, and which.
+    const auto sets = [](const QByteArray &f) -> std::optional<std::pair<Value, int>> {
+        if (f.size() == 2 && f.at(0) == 0x10)
+            return std::make_pair(ChannelValue, int(uint8_t(f.at(1))));
+        if (f.size() == 2 && f.at(0) == 0x11)
+            return std::make_pair(SignallingValue, int(uint8_t(f.at(1))));
+        if (f.size() == 1 && (f.at(0) == 0x46 || f.at(0) == 0x47))
+            return std::make_pair(BandwidthValue, f.at(0) == 0x47 ? 1 : 0);
+        return std::nullopt;
+    };
+    for (; writtenSeen_ < link_->written.size(); ++writtenSeen_)
+        if (const auto value = sets(link_->written[writtenSeen_].bytes))
+            uncertain_[size_t(value->first)] = true;
+    for (int i = deliveriesSeen_; i < link_->deliveries.size(); ++i) {
+        const VirtualLink::Delivery &d = link_->deliveries[i];
+        if (!d.taken || d.afterWritten < 0)
+            continue;
+        const QByteArray &f = link_->written[d.afterWritten].bytes;
+        const auto value = sets(f);
+        const bool right = f.at(0) == 0x10 ? d.reply.size() == 8 : d.reply == QByteArray(1, 0x06);
+        if (value && right) {
+            uncertain_[size_t(value->first)] = false;
+            acknowledged_[size_t(value->first)] = value->second;
+        }
+    }
 }
 
 void LiveRun::compare()
@@ -639,6 +709,8 @@ void LiveRun::compare()
     // and the program part ways where no program can tell. The radio's own
     // refusal tells, except where any answer is taken (the measured-value
     // dialog's set value).
+    if (testMode_)
+        noteFramesAndAnswers();
     for (; deliveriesSeen_ < link_->deliveries.size(); ++deliveriesSeen_) {
         const VirtualLink::Delivery &d = link_->deliveries[deliveriesSeen_];
         const bool refusal = d.reply.size() == 1 && d.reply.at(0) == char(0x15) && live_ != Live::MeasuredValue;
@@ -690,6 +762,8 @@ LiveRun::What LiveRun::drawFault()
         return None;
     if (lateLine_)
         return std::array<What, 3>{LoseFrame, Delay, Double}[size_t(any(0, 2))];
+    if (answersLine_)
+        return std::array<What, 3>{DropAnswer, Refuse, RadioRefuses}[size_t(any(0, 2))];
     return What(any(LineDies, Cut));
 }
 
@@ -758,7 +832,19 @@ PromptAnswer LiveRun::decide(LinkPrompt kind)
         return PromptAnswer::Ok;
     }
     ++linkErrors;
-    return linkErrors <= 4 && chance(0.6) ? PromptAnswer::Retry : PromptAnswer::Cancel;
+    if (linkErrors > 4 || !chance(0.6))
+        return PromptAnswer::Cancel;
+    // Now and then the user goes on clicking while the window waits for a
+    // quiet line: PTT, say, then another command.
+    if (chance(0.6)) {
+        double at = link_->nowMs() + link_->answerDelayMs;
+        for (int n = any(2, 3), i = 0; i < n; ++i) {
+            at += anyMs(0, 400);
+            const int action = i == 0 && chance(0.5) ? 0 : i == 1 && chance(0.5) ? any(2, 5) : any(0, 8);
+            link_->schedule(at, [this, action] { act(action); });
+        }
+    }
+    return PromptAnswer::Retry;
 }
 
 void LiveRun::handOver(TuningDialog)
@@ -1053,8 +1139,11 @@ void SessionPropertiesTest::transmitterNeverLeftOn_data()
 void SessionPropertiesTest::transmitterNeverLeftOn()
 {
     QFETCH(Live, live);
-    int keyed = 0, warnings = 0, errors = 0, compared = 0;
-    for (quint32 seed = 1; seed <= kLiveRunsPerKind; ++seed) {
+    int keyed = 0, warnings = 0, errors = 0, compared = 0, unknown = 0, hidden = 0;
+    // The test-mode window's runs are quick, and a value left unknown by a
+    // command that ended short is rare: three times as many.
+    const int runs = live == Live::TestMode ? 3 * kLiveRunsPerKind : kLiveRunsPerKind;
+    for (quint32 seed = 1; seed <= quint32(runs); ++seed) {
         LiveRun run(live, seed * 104729u + quint32(live));
         const QString violation = run.run();
         QVERIFY2(violation.isEmpty(),
@@ -1063,7 +1152,14 @@ void SessionPropertiesTest::transmitterNeverLeftOn()
         warnings += run.warned ? 1 : 0;
         errors += run.linkErrors > 0 ? 1 : 0;
         compared += run.idleMoments() > 0 ? 1 : 0;
+        unknown += run.reachedUnknown ? 1 : 0;
+        hidden += run.unknownHidesAChange ? 1 : 0;
     }
+    qInfo("%d of %d runs compared at idle moments", compared, runs);
+    if (live == Live::TestMode)
+        qInfo("%d showed a value unknown after its frame got no right answer, %d of them where the radio's "
+              "differed from the one it had acknowledged last",
+              unknown, hidden);
     // The seeds reach link errors and idle moments; and where the
     // transmitter can be keyed, runs that key it and runs that end in the
     // warning.
@@ -1073,6 +1169,10 @@ void SessionPropertiesTest::transmitterNeverLeftOn()
         QVERIFY(keyed > 0);
         QVERIFY(warnings > 0);
     }
+    // The test-mode window meets a frame the radio acted on, whose answer
+    // was lost, and then a command that ended short.
+    if (live == Live::TestMode)
+        QVERIFY(hidden > 0);
 }
 
 QTEST_GUILESS_MAIN(SessionPropertiesTest)

@@ -218,6 +218,7 @@ private Q_SLOTS:
     void tuningDialogGivesTheTransmitterBack();
     void pttSwitchesOffWhileTransmitShows();
     void unconfirmedSwitchOffPutsTheChannelBack();
+    void unansweredBandwidthShowsNeither();
     void closeRequestsWhileDisabled_data();
     void closeRequestsWhileDisabled();
     void quietWaitTakesInput();
@@ -936,6 +937,63 @@ void TestFormTest::unconfirmedSwitchOffPutsTheChannelBack()
     QCOMPARE(w->ComSignal->currentText(), QStringLiteral("1"));
     QCOMPARE(w->LabRxSignal->text(), QStringLiteral("None"));
     QCOMPARE(bitmapOf(w->PicPtt), int(IndicatorRed));
+}
+
+void TestFormTest::unansweredBandwidthShowsNeither()
+{
+    // Narrow reaches the radio, which switches to narrow, but its answer is
+    // lost: Retry. While the window waits for a quiet line the user clicks
+    // PTT and another signalling, so Narrow goes again with a switch-off
+    // first, which the radio refuses: Narrow ends short. The window cannot
+    // know the bandwidth: neither indicator is lit. Tuning Mode takes the
+    // bandwidth the radio was last sent.
+    Bench b;
+    TestForm *w = b.openOnTwoChannels();
+    QVERIFY(w);
+    b.radio.withRadio([](FakeRadio &r) {
+        r.faults << vqtest::RadioFault::answerLost(hex("47"))
+                 << vqtest::RadioFault::onFrame(vqtest::RadioFault::WrongFirstByte, hex("080E"));
+    });
+    DialogAnswerer answers;
+    answers.message(QMessageBox::Retry);
+    QTest::mouseClick(w->CmdNarrow, Qt::LeftButton);
+    QVERIFY(answers.waitDone());
+    QTRY_VERIFY(w->session().isAwaitingQuietLine());
+    QTest::mouseClick(w->CmdPTT, Qt::LeftButton);
+    w->ComSignal->setFocus();
+    QTest::keyClick(w->ComSignal, Qt::Key_Down);
+    QVERIFY2(w->session().isAwaitingQuietLine(), "the clicks came after the wait: too late to tell");
+    QVERIFY(b.heard(6));
+    QVERIFY(b.idle());
+    QCOMPARE(b.frames().mid(3), (QList<QByteArray>{hex("47"), hex("080E"), hex("1102")}));
+    QVERIFY(b.radioState().narrow);
+    QVERIFY(!w->PicWide->isVisible());
+    QVERIFY(!w->PicNarrow->isVisible());
+    // The rest is known, and shown.
+    QCOMPARE(w->ComSignal->currentText(), QStringLiteral("2"));
+    QCOMPARE(b.radioState().signalling, 2);
+    QCOMPARE(w->ComChannel->currentText(), QStringLiteral("1"));
+    QCOMPARE(w->LabRxFreq->text(), QStringLiteral("150.00000MHz"));
+    QCOMPARE(bitmapOf(w->PicPtt), int(IndicatorGreen));
+    QVERIFY(!b.radioState().transmitting);
+
+    QList<TuningDialog> opened;
+    b.p.OpenTuningDialog = [&](TuningDialog d) { opened << d; };
+    const QRect dqtBalance = w->LvwTuneSel->visualItemRect(w->LvwTuneSel->item(2));
+    QTest::mouseClick(w->LvwTuneSel->viewport(), Qt::LeftButton, Qt::NoModifier, dqtBalance.center());
+    QTest::mouseClick(w->CmdTune, Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(opened.size(), 1, 5000);
+    QCOMPARE(opened[0], TuningDialog::TunningForm4);  // DQT Balance, narrow
+
+    // Wide is known once the radio answers it.
+    w->setEnabled(true);
+    QVERIFY(b.idle());
+    QTest::mouseClick(w->cmdWide, Qt::LeftButton);
+    QVERIFY(w->PicWide->isVisible() && !w->PicNarrow->isVisible());
+    QVERIFY(b.heard(10));
+    QVERIFY(b.idle());
+    QVERIFY(w->PicWide->isVisible() && !w->PicNarrow->isVisible());
+    QVERIFY(!b.radioState().narrow);
 }
 
 void TestFormTest::closeRequestsWhileDisabled_data()

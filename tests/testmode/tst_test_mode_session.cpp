@@ -54,7 +54,7 @@ struct Trace : TestModeView {
     // it back (0: no channel or signalling shown).
     int shownChannel = 0;
     int shownSignalling = 1;
-    bool shownNarrow = false;
+    std::optional<bool> shownNarrow = false;  // none: neither indicator lit
     bool shownTransmit = false;
 
     QString at() const { return QString::number(link.nowMs()); }
@@ -63,10 +63,10 @@ struct Trace : TestModeView {
         shownTransmit = transmit;
         events << at() + (transmit ? " transmit" : " receive");
     }
-    void showBandwidth(bool narrow) override
+    void showBandwidth(std::optional<bool> narrow) override
     {
         shownNarrow = narrow;
-        events << at() + (narrow ? " narrow shown" : " wide shown");
+        events << at() + (!narrow ? " no bandwidth shown" : *narrow ? " narrow shown" : " wide shown");
     }
     void showTestChannel(int n) override
     {
@@ -78,12 +78,12 @@ struct Trace : TestModeView {
         shownSignalling = signalling;
         events << at() + QStringLiteral(" signalling %1 shown").arg(signalling);
     }
-    static QString state(int channel, int signalling, bool narrow, bool transmit)
+    static QString state(int channel, int signalling, std::optional<bool> narrow, bool transmit)
     {
         return QStringLiteral("channel %1, signalling %2, %3, %4")
             .arg(channel)
             .arg(signalling)
-            .arg(narrow ? QStringLiteral("narrow") : QStringLiteral("wide"),
+            .arg(!narrow ? QStringLiteral("no bandwidth") : *narrow ? QStringLiteral("narrow") : QStringLiteral("wide"),
                  transmit ? QStringLiteral("transmit") : QStringLiteral("receive"));
     }
     QString shown() const { return state(shownChannel, shownSignalling, shownNarrow, shownTransmit); }
@@ -190,6 +190,8 @@ private Q_SLOTS:
     void failedCommandGoesFirst();
     void windowShowsWhatTheRadioHas_data();
     void windowShowsWhatTheRadioHas();
+    void unansweredValueIsUnknown_data();
+    void unansweredValueIsUnknown();
     void cancelAbandonsTheSession();
     void leavingStartsNothingElse();
     void portThatWillNotOpen();
@@ -608,7 +610,92 @@ void TestModeSessionTest::windowShowsWhatTheRadioHas()
         QCOMPARE(t.p.SelectedTestChannel, t.shownChannel);
     if (t.shownSignalling > 0)
         QCOMPARE(t.session.SelectedSignalling, t.shownSignalling);
-    QCOMPARE(t.p.NarrowMode, t.shownNarrow);
+    QVERIFY(t.shownNarrow.has_value());
+    QCOMPARE(*t.shownNarrow, t.p.NarrowMode);
+    QCOMPARE(t.link.brokenLineRule(), QString());
+}
+
+void TestModeSessionTest::unansweredValueIsUnknown_data()
+{
+    // A test channel, signalling or bandwidth frame that the radio acted on
+    // but whose answer was lost; Retry, and during the wait for a quiet line
+    // PTT, then another command: the command goes again and opens with a
+    // switch-off. Refused (15), the command ends short: the window shows the
+    // value as unknown (no selection, empty labels, neither bandwidth
+    // indicator), never the value acknowledged before. Answered (06), the
+    // command goes again whole and the value is known.
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("faults");  // as support/LineFaults.h reads them
+    QTest::addColumn<QString>("frames");
+    QTest::addColumn<QString>("shown");  // channel 0, signalling 0: none shown
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QString>("takes");  // SelectedTestChannel, SelectedSignalling, NarrowMode
+
+    const QString load = "5: 10 01 | 6: 06 | 7: 11 01";
+    QTest::newRow("channel 5 acted on, answer lost, its switch-off refused: no channel shown")
+        << "@100 channel 5; @500 ptt; @501 signal 3" << QStringList{"lost 1005", "WrongFirstByte 080E"}
+        << load + " | 150: 10 05 | 1351: 08 0E | 1352: 11 03"
+        << "channel 0, signalling 3, wide, receive" << "channel 5, signalling 3, wide, receive" << "5 3 wide";
+    QTest::newRow("channel 5 acted on, answer lost, its switch-off answered: channel 5 again")
+        << "@100 channel 5; @500 ptt; @501 signal 3" << QStringList{"lost 1005"}
+        << load + " | 150: 10 05 | 1351: 08 0E | 1352: 10 05 | 1353: 06 | 1354: 11 03"
+        << "channel 5, signalling 3, wide, receive" << "channel 5, signalling 3, wide, receive" << "5 3 wide";
+    QTest::newRow("signalling 4 acted on, answer lost, its switch-off refused: no signalling shown")
+        << "@100 signal 4; @500 ptt; @501 channel 6" << QStringList{"lost 1104", "WrongFirstByte 080E"}
+        << load + " | 101: 11 04 | 1302: 08 0E | 1303: 10 06 | 1304: 06"
+        << "channel 6, signalling 0, wide, receive" << "channel 6, signalling 4, wide, receive" << "6 4 wide";
+    QTest::newRow("signalling 4 acted on, answer lost, its switch-off answered: signalling 4 again")
+        << "@100 signal 4; @500 ptt; @501 channel 6" << QStringList{"lost 1104"}
+        << load + " | 101: 11 04 | 1302: 08 0E | 1303: 11 04 | 1304: 10 06 | 1305: 06"
+        << "channel 6, signalling 4, wide, receive" << "channel 6, signalling 4, wide, receive" << "6 4 wide";
+    QTest::newRow("Narrow acted on, answer lost, its switch-off refused: neither bandwidth shown")
+        << "@100 narrow; @500 ptt; @501 signal 3" << QStringList{"lost 47", "WrongFirstByte 080E"}
+        << load + " | 101: 47 | 1302: 08 0E | 1303: 11 03"
+        << "channel 1, signalling 3, no bandwidth, receive" << "channel 1, signalling 3, narrow, receive"
+        << "1 3 narrow";
+    QTest::newRow("Narrow acted on, answer lost, its switch-off answered: narrow again")
+        << "@100 narrow; @500 ptt; @501 signal 3" << QStringList{"lost 47"}
+        << load + " | 101: 47 | 1302: 08 0E | 1303: 47 | 1304: 11 03"
+        << "channel 1, signalling 3, narrow, receive" << "channel 1, signalling 3, narrow, receive" << "1 3 narrow";
+    // The next acknowledged command tells.
+    QTest::newRow("the channel unknown, then channel 2: channel 2 shown")
+        << "@100 channel 5; @500 ptt; @501 signal 3; @2000 channel 2"
+        << QStringList{"lost 1005", "WrongFirstByte 080E"}
+        << load + " | 150: 10 05 | 1351: 08 0E | 1352: 11 03 | 2050: 10 02 | 2051: 06"
+        << "channel 2, signalling 3, wide, receive" << "channel 2, signalling 3, wide, receive" << "2 3 wide";
+    QTest::newRow("the bandwidth unknown, then Wide: wide shown")
+        << "@100 narrow; @500 ptt; @501 signal 3; @2000 wide" << QStringList{"lost 47", "WrongFirstByte 080E"}
+        << load + " | 101: 47 | 1302: 08 0E | 1303: 11 03 | 2001: 46"
+        << "channel 1, signalling 3, wide, receive" << "channel 1, signalling 3, wide, receive" << "1 3 wide";
+}
+
+void TestModeSessionTest::unansweredValueIsUnknown()
+{
+    QFETCH(QString, script);
+    QFETCH(QStringList, faults);
+    QFETCH(QString, frames);
+    QFETCH(QString, shown);
+    QFETCH(QString, radio);
+    QFETCH(QString, takes);
+    Trace t;
+    t.p.SelectedTestChannel = 1;
+    t.play(faults, QStringLiteral("R"), script);
+    QCOMPARE(t.written(), frames);
+    QCOMPARE(t.link.prompts.size(), 1);
+    QVERIFY(!t.session.isBusy());
+    QCOMPARE(t.radioHas(), radio);
+    QCOMPARE(t.shown(), shown);
+    // Whatever the window shows as known, the radio has.
+    const auto &m = t.radio.testMode;
+    QVERIFY(t.shownChannel == 0 || t.shownChannel == m.channel);
+    QVERIFY(t.shownSignalling == 0 || t.shownSignalling == m.signalling);
+    QVERIFY(!t.shownNarrow || *t.shownNarrow == m.narrow);
+    QCOMPARE(t.shownTransmit, t.p.TransmitterMayBeOn);
+    QCOMPARE(QStringLiteral("%1 %2 %3")
+                 .arg(t.p.SelectedTestChannel)
+                 .arg(t.session.SelectedSignalling)
+                 .arg(t.p.NarrowMode ? QStringLiteral("narrow") : QStringLiteral("wide")),
+             takes);
     QCOMPARE(t.link.brokenLineRule(), QString());
 }
 
