@@ -1,7 +1,7 @@
 // The tuning dialogs as a user meets them, offscreen, with the real serial
 // code against the fake radio on a pseudo-terminal: the slider dragged and
-// released, the value box's keys, what it refuses, the Test page's limit,
-// and closing.
+// released, every other way of changing a page's value, the value box's
+// keys, what it refuses, the Test page's limit, and closing.
 
 #include <QtTest>
 
@@ -14,8 +14,6 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -26,6 +24,7 @@
 #include "shell/Settings.h"
 #include "support/DialogAnswerer.h"
 #include "support/FakeRadioPty.h"
+#include "support/SliderWays.h"
 #include "testmode/TuneItemSetup.h"
 #include "testmode/TuneValuePage.h"
 #include "testmode/TuningDialogOpener.h"
@@ -35,6 +34,7 @@
 using namespace vq;
 using vqtest::FakeRadio;
 using vqtest::FakeRadioPty;
+using vqtest::handleCentre;
 
 namespace {
 
@@ -137,19 +137,44 @@ struct TuningWindow {
     }
 };
 
-QPoint handleCentre(QSlider *slider)
+// The ways of changing a page's value: the slider's wheel, keys, groove and
+// drag, the up-down buttons and the value box's arrow keys.
+enum class Way { WheelUp, WheelDown, LeftKey, RightKey, UpKey, PageUpKey, PageDownKey, HomeKey, EndKey,
+                 GrooveUp, GrooveDown, Drag, UpButton, DownButton, BoxUp, BoxDown };
+
+// Changes the value of page `page` of the dialog one way; a drag takes the
+// handle to `dragTo`.
+void change(TuningWindow &w, int page, Way way, int dragTo)
 {
-    QStyleOptionSlider opt;
-    opt.initFrom(slider);
-    opt.orientation = slider->orientation();
-    opt.minimum = slider->minimum();
-    opt.maximum = slider->maximum();
-    opt.sliderPosition = slider->sliderPosition();
-    opt.sliderValue = slider->value();
-    return slider->style()->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, slider).center();
+    TuneValuePage *pg = w.page(page);
+    QSlider *slider = pg->SldValue;
+    const auto key = [](QWidget *target, Qt::Key k) {
+        target->setFocus();
+        QTest::keyClick(target, k);
+    };
+    switch (way) {
+    case Way::WheelUp: vqtest::wheel(slider, 1); break;
+    case Way::WheelDown: vqtest::wheel(slider, -1); break;
+    case Way::LeftKey: key(slider, Qt::Key_Left); break;
+    case Way::RightKey: key(slider, Qt::Key_Right); break;
+    case Way::UpKey: key(slider, Qt::Key_Up); break;
+    case Way::PageUpKey: key(slider, Qt::Key_PageUp); break;
+    case Way::PageDownKey: key(slider, Qt::Key_PageDown); break;
+    case Way::HomeKey: key(slider, Qt::Key_Home); break;
+    case Way::EndKey: key(slider, Qt::Key_End); break;
+    case Way::GrooveUp: vqtest::clickGroove(slider, true); break;
+    case Way::GrooveDown: vqtest::clickGroove(slider, false); break;
+    case Way::Drag: vqtest::dragTo(slider, dragTo); break;
+    case Way::UpButton: QTest::mouseClick(pg->updValue->upButton(), Qt::LeftButton); break;
+    case Way::DownButton: QTest::mouseClick(pg->updValue->downButton(), Qt::LeftButton); break;
+    case Way::BoxUp: key(pg->txtTuneValue, Qt::Key_Up); break;
+    case Way::BoxDown: key(pg->txtTuneValue, Qt::Key_Down); break;
+    }
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Way)
 
 class TuningWindowsTest : public QObject {
     Q_OBJECT
@@ -157,6 +182,8 @@ private Q_SLOTS:
     void layoutAndCaptions_data();
     void layoutAndCaptions();
     void draggedSliderShowsReleasedSliderSends();
+    void everyWayShowsTheValueTheRadioHolds_data();
+    void everyWayShowsTheValueTheRadioHolds();
     void arrowKeysStopAtTheEnds_data();
     void arrowKeysStopAtTheEnds();
     void valueBoxTakesNoTextOfItsOwn();
@@ -272,6 +299,103 @@ void TuningWindowsTest::draggedSliderShowsReleasedSliderSends()
     QCOMPARE(w.framesAfter(2).value(1), QStringLiteral("122073"));
     QCOMPARE(slider->value(), 115);
     QCOMPARE(w.page(0)->txtTuneValue->text(), QStringLiteral("115"));
+}
+
+void TuningWindowsTest::everyWayShowsTheValueTheRadioHolds_data()
+{
+    // The fixture's values: DTMF Fine Deviation (wide) 156; Squelch(Open)
+    // Test 60, Low 167, Center 166, High 165; RF High Power Test 100, the
+    // points 200 to 240, High reaching 255 at Test 115.
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<int>("shown");  // the value after the way (where a drag goes)
+    QTest::addColumn<Way>("then");   // a step of the up-down or the box
+    QTest::addColumn<int>("thenShown");
+    QTest::newRow("single value: wheel up") << 7 << 0 << Way::WheelUp << 159 << Way::UpButton << 160;
+    QTest::newRow("single value: wheel down") << 7 << 0 << Way::WheelDown << 153 << Way::BoxUp << 154;
+    QTest::newRow("single value: Right") << 7 << 0 << Way::RightKey << 157 << Way::BoxUp << 158;
+    QTest::newRow("single value: Left") << 7 << 0 << Way::LeftKey << 155 << Way::UpButton << 156;
+    QTest::newRow("single value: Page Up") << 7 << 0 << Way::PageUpKey << 161 << Way::UpButton << 162;
+    QTest::newRow("single value: Page Down") << 7 << 0 << Way::PageDownKey << 151 << Way::BoxUp << 152;
+    QTest::newRow("single value: Home") << 7 << 0 << Way::HomeKey << 0 << Way::UpButton << 1;
+    QTest::newRow("single value: End") << 7 << 0 << Way::EndKey << 255 << Way::DownButton << 254;
+    QTest::newRow("single value: groove above the handle") << 7 << 0 << Way::GrooveUp << 161 << Way::BoxUp << 162;
+    QTest::newRow("single value: groove below the handle") << 7 << 0 << Way::GrooveDown << 151 << Way::UpButton << 152;
+    QTest::newRow("single value: drag") << 7 << 0 << Way::Drag << 170 << Way::UpButton << 171;
+    QTest::newRow("single value: up button") << 7 << 0 << Way::UpButton << 157 << Way::BoxUp << 158;
+    QTest::newRow("single value: box's Down") << 7 << 0 << Way::BoxDown << 155 << Way::UpButton << 156;
+    QTest::newRow("four pages, Test: wheel down") << 10 << 0 << Way::WheelDown << 57 << Way::UpButton << 58;
+    QTest::newRow("four pages, Test: Page Up") << 10 << 0 << Way::PageUpKey << 65 << Way::BoxUp << 66;
+    QTest::newRow("four pages, Center: groove below") << 10 << 2 << Way::GrooveDown << 161 << Way::UpButton << 162;
+    QTest::newRow("four pages, High: Up") << 10 << 3 << Way::UpKey << 166 << Way::BoxUp << 167;
+    QTest::newRow("six pages, Test: wheel up") << 1 << 0 << Way::WheelUp << 103 << Way::UpButton << 104;
+    QTest::newRow("six pages, Test: drag") << 1 << 0 << Way::Drag << 108 << Way::BoxUp << 109;
+    // End goes beyond the limit: the value pulled back is sent and shown.
+    QTest::newRow("six pages, Test: End") << 1 << 0 << Way::EndKey << 115 << Way::DownButton << 114;
+    QTest::newRow("six pages, Low: Home") << 1 << 1 << Way::HomeKey << 0 << Way::UpButton << 1;
+    QTest::newRow("six pages, Low': groove above") << 1 << 2 << Way::GrooveUp << 215 << Way::BoxUp << 216;
+    QTest::newRow("six pages, Center: drag") << 1 << 3 << Way::Drag << 212 << Way::UpButton << 213;
+    QTest::newRow("six pages, High': Page Down") << 1 << 4 << Way::PageDownKey << 225 << Way::UpButton << 226;
+    QTest::newRow("six pages, High: wheel up") << 1 << 5 << Way::WheelUp << 243 << Way::BoxUp << 244;
+}
+
+void TuningWindowsTest::everyWayShowsTheValueTheRadioHolds()
+{
+    QFETCH(int, item);
+    QFETCH(int, page);
+    QFETCH(Way, way);
+    QFETCH(int, shown);
+    QFETCH(Way, then);
+    QFETCH(int, thenShown);
+    TuningWindow w(item);
+    if (page > 0) {
+        QTabBar *tabs = w.pages()->SSTabTune->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(page).center());
+        QCOMPARE(w.pages()->SSTabTune->currentIndex(), page);
+        QVERIFY(w.idle());
+    }
+    const int code = w.form->session().setup().codes.at(size_t(page));
+    const auto frame = [code](int what, int value = -1) {
+        QByteArray f;
+        f.append(char(code)).append(char(what));
+        if (value >= 0)
+            f.append(char(value));
+        return QString::fromLatin1(f.toHex().toUpper());
+    };
+    // The value the radio holds for the page's point, and what the page shows.
+    TuneValuePage *pg = w.page(page);
+    const auto radio = [&] {
+        return w.radio.withRadio([code](FakeRadio &r) { return r.testMode.tuneValues.value(r.tuneKey(code), -1); });
+    };
+    const auto held = [&] {
+        return QStringLiteral("radio %1, box %2, bar %3, slider %4, up-down %5")
+            .arg(radio())
+            .arg(pg->txtTuneValue->text())
+            .arg(pg->PrgValue->value())
+            .arg(pg->SldValue->value())
+            .arg(pg->updValue->value());
+    };
+    const auto all = [](int v) {
+        return QStringLiteral("radio %1, box %1, bar %1, slider %1, up-down %1").arg(v);
+    };
+    const int before = w.frames().size();
+
+    change(w, page, way, shown);
+    QVERIFY(w.idle());
+    QCOMPARE(w.framesAfter(before + 1).mid(before), QStringList{frame(0x20, shown)});
+    QCOMPARE(held(), all(shown));
+
+    change(w, page, then, thenShown);
+    QVERIFY(w.idle());
+    QCOMPARE(w.framesAfter(before + 2).mid(before), (QStringList{frame(0x20, shown), frame(0x20, thenShown)}));
+    QCOMPARE(held(), all(thenShown));
+
+    QTest::mouseClick(w.form->cmdOK, Qt::LeftButton);
+    w.closeAndWait();
+    QCOMPARE(w.frames().mid(before), (QStringList{frame(0x20, shown), frame(0x20, thenShown), frame(0x0E)}));
+    QCOMPARE(radio(), thenShown);
+    QCOMPARE(w.radio.withRadio([](FakeRadio &r) { return r.testMode.kept; }), code);
 }
 
 void TuningWindowsTest::arrowKeysStopAtTheEnds_data()
