@@ -206,8 +206,10 @@ void TuneValueDialog::SldValue_Change(int p, int v)
         return;
     value(p) = v;
     session().recalc();
-    if (value(p) != v)
-        showPageValue(p);  // pulled back from a limit: the page shows what is sent
+    // However the slider moved (released after a drag, the wheel, its keys,
+    // a click on its groove), the page shows the value that is sent, pulled
+    // back where it met a limit, and the arrows step on from it.
+    showPageValue(p);
     session().sendValue(TuneSession::SliderChange);
 }
 

@@ -2,11 +2,12 @@
 // The tuning dialogs whose value the user sets: the six-page and four-page
 // dialogs (a Test page and one page per frequency point) and the
 // single-value dialog (its one Test page). Each page's slider, value box,
-// arrow keys and up-down buttons set the page's value; a settled change is
-// sent to the radio, a slider being dragged only shows. In the multi-page
-// dialogs the Test page refuses a change beyond the limit where a point
-// reached 255 or 0, and a change moves the other pages' values (their
-// controls show them once the page is selected).
+// arrow keys and up-down buttons set the page's value, and all of the page's
+// controls show it; a settled change is sent to the radio, a slider being
+// dragged only shows. In the multi-page dialogs the Test page refuses a
+// change beyond the limit where a point reached 255 or 0, and a change moves
+// the other pages' values (their controls show them once the page is
+// selected).
 
 #include <vector>
 
