@@ -73,6 +73,7 @@ Run runOnce()
     clock.start();
     const qint64 startedAt = radioNowMs();
     form = new TestForm(p);
+    form->startSession();
     const double builtMs = clock.nsecsElapsed() / 1e6;
     form->show();
     const double shownMs = clock.nsecsElapsed() / 1e6;

@@ -92,8 +92,8 @@ TestForm::TestForm(Program &program)
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    // The session, once the lists hold the test channel it starts on: its
-    // first frame leaves 5 ms from now.
+    // The session on the port; it starts with startSession(), once the
+    // lists hold the test channel it starts on.
     session_.setView(this);
     driver_ = new SessionDriver(session_, this, this);
     connect(driver_, &SessionDriver::sessionFinished, this, &TestForm::closingDone);
@@ -101,7 +101,13 @@ TestForm::TestForm(Program &program)
     // wait goes on after Retry.
     connect(driver_, &SessionDriver::prompting, this, [this] { printWait_.setActive(false); });
     connect(driver_, &SessionDriver::promptAnswered, this, [this] { printWait_.setActive(printPending_ && !closing_); });
-    driver_->start();
+}
+
+void TestForm::startSession()
+{
+    // Its first frame leaves 5 ms from now.
+    if (!session_.isRunning() && !closed_)
+        driver_->start();
 }
 
 TestForm::~TestForm()

@@ -25,9 +25,13 @@ class SessionDriver;
 class TestForm : public QWidget, public TestModeView {
     Q_OBJECT
 public:
-    // Shows nothing yet; the session's first frame leaves 5 ms after show().
+    // Shows nothing yet, and sends nothing until startSession().
     explicit TestForm(Program &program);
     ~TestForm() override;
+
+    // The end of the load: the session starts on the port of ComPortNumber;
+    // its first frame leaves 5 ms later.
+    void startSession();
 
     // Client size in twips.
     static constexpr int kDesignWidth = 6528;

@@ -13,6 +13,7 @@ void ShowTestForm(MDIForm1 &mainForm, const TuningValuesPrinter &printTuningValu
     Program &p = mainForm.program();
     mainForm.setEnabled(false);
     auto *form = new TestForm(p);
+    form->startSession();
     if (printTuningValues)
         form->setPrintTuningValues([&p, printTuningValues](QWidget *owner) { return printTuningValues(p, owner); });
     form->show();
