@@ -115,6 +115,11 @@ protected:
     void userSetsValue(int page);
     // The Test value refused: the dialog no longer shows the user's.
     void testValueRefused() { changedPages_.erase(0); }
+    // A point moved by a change of another page: it shows an estimate of
+    // the program's own, not sent.
+    void pageEstimated(int page) { changedPages_.erase(page); }
+    // The page shows a value of the user's, which went to the radio.
+    bool userChanged(int page) const { return changedPages_.count(page) > 0; }
     // OK or Cancel (or another way of closing).
     void userCloses(bool ok);
     // The user's clicks reach the window now.
