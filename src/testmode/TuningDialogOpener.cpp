@@ -16,25 +16,26 @@ TuneDialogBase *ShowTuningDialog(Program &program, TuningDialog dialog)
             program.testForm->setEnabled(true);
         return nullptr;
     }
-    TuneDialogBase *form = nullptr;
-    switch (dialog) {
-    case TuningDialog::TunningForm1:
-        form = new TunningForm1(program, *setup);
-        break;
-    case TuningDialog::TunningForm2:
-        form = new TunningForm2(program, *setup);
-        break;
-    case TuningDialog::TunningForm3:
-        form = new TunningForm3(program, *setup);
-        break;
-    case TuningDialog::TunningForm4:
-        form = new TunningForm4(program, *setup);
-        break;
-    }
+    TuneDialogBase *form = MakeTuningDialog(program, *setup);
     form->testForm = program.testForm;
     form->show();
     form->startSession();
     return form;
+}
+
+TuneDialogBase *MakeTuningDialog(Program &program, const TuneItemSetup &setup)
+{
+    switch (setup.dialog) {
+    case TuningDialog::TunningForm1:
+        return new TunningForm1(program, setup);
+    case TuningDialog::TunningForm2:
+        return new TunningForm2(program, setup);
+    case TuningDialog::TunningForm3:
+        return new TunningForm3(program, setup);
+    case TuningDialog::TunningForm4:
+        return new TunningForm4(program, setup);
+    }
+    return nullptr;
 }
 
 void InstallTuningDialogs(Program &program)

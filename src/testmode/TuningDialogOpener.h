@@ -11,11 +11,15 @@ namespace vq {
 
 struct Program;
 class TuneDialogBase;
+struct TuneItemSetup;
 enum class TuningDialog;
 
 // Shows the dialog; nullptr when the item has no such dialog (the test-mode
 // window is then enabled at once).
 TuneDialogBase *ShowTuningDialog(Program &program, TuningDialog dialog);
+
+// The dialog of the item, loaded and not shown; its session has not started.
+TuneDialogBase *MakeTuningDialog(Program &program, const TuneItemSetup &setup);
 
 // Sets Program::OpenTuningDialog.
 void InstallTuningDialogs(Program &program);

@@ -25,6 +25,7 @@
 #include "support/DialogAnswerer.h"
 #include "support/FakeRadioPty.h"
 #include "support/SliderWays.h"
+#include "support/TuneValueWays.h"
 #include "testmode/TuneItemSetup.h"
 #include "testmode/TuneValuePage.h"
 #include "testmode/TuningDialogOpener.h"
@@ -35,6 +36,7 @@ using namespace vq;
 using vqtest::FakeRadio;
 using vqtest::FakeRadioPty;
 using vqtest::handleCentre;
+using Way = vqtest::TuneWay;
 
 namespace {
 
@@ -137,44 +139,9 @@ struct TuningWindow {
     }
 };
 
-// The ways of changing a page's value: the slider's wheel, keys, groove and
-// drag, the up-down buttons and the value box's arrow keys.
-enum class Way { WheelUp, WheelDown, LeftKey, RightKey, UpKey, PageUpKey, PageDownKey, HomeKey, EndKey,
-                 GrooveUp, GrooveDown, Drag, UpButton, DownButton, BoxUp, BoxDown };
-
-// Changes the value of page `page` of the dialog one way; a drag takes the
-// handle to `dragTo`.
-void change(TuningWindow &w, int page, Way way, int dragTo)
-{
-    TuneValuePage *pg = w.page(page);
-    QSlider *slider = pg->SldValue;
-    const auto key = [](QWidget *target, Qt::Key k) {
-        target->setFocus();
-        QTest::keyClick(target, k);
-    };
-    switch (way) {
-    case Way::WheelUp: vqtest::wheel(slider, 1); break;
-    case Way::WheelDown: vqtest::wheel(slider, -1); break;
-    case Way::LeftKey: key(slider, Qt::Key_Left); break;
-    case Way::RightKey: key(slider, Qt::Key_Right); break;
-    case Way::UpKey: key(slider, Qt::Key_Up); break;
-    case Way::PageUpKey: key(slider, Qt::Key_PageUp); break;
-    case Way::PageDownKey: key(slider, Qt::Key_PageDown); break;
-    case Way::HomeKey: key(slider, Qt::Key_Home); break;
-    case Way::EndKey: key(slider, Qt::Key_End); break;
-    case Way::GrooveUp: vqtest::clickGroove(slider, true); break;
-    case Way::GrooveDown: vqtest::clickGroove(slider, false); break;
-    case Way::Drag: vqtest::dragTo(slider, dragTo); break;
-    case Way::UpButton: QTest::mouseClick(pg->updValue->upButton(), Qt::LeftButton); break;
-    case Way::DownButton: QTest::mouseClick(pg->updValue->downButton(), Qt::LeftButton); break;
-    case Way::BoxUp: key(pg->txtTuneValue, Qt::Key_Up); break;
-    case Way::BoxDown: key(pg->txtTuneValue, Qt::Key_Down); break;
-    }
-}
-
 }  // namespace
 
-Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(vqtest::TuneWay)
 
 class TuningWindowsTest : public QObject {
     Q_OBJECT
@@ -314,29 +281,29 @@ void TuningWindowsTest::everyWayShowsTheValueTheRadioHolds_data()
     QTest::addColumn<int>("thenShown");
     QTest::newRow("single value: wheel up") << 7 << 0 << Way::WheelUp << 159 << Way::UpButton << 160;
     QTest::newRow("single value: wheel down") << 7 << 0 << Way::WheelDown << 153 << Way::BoxUp << 154;
-    QTest::newRow("single value: Right") << 7 << 0 << Way::RightKey << 157 << Way::BoxUp << 158;
-    QTest::newRow("single value: Left") << 7 << 0 << Way::LeftKey << 155 << Way::UpButton << 156;
-    QTest::newRow("single value: Page Up") << 7 << 0 << Way::PageUpKey << 161 << Way::UpButton << 162;
-    QTest::newRow("single value: Page Down") << 7 << 0 << Way::PageDownKey << 151 << Way::BoxUp << 152;
-    QTest::newRow("single value: Home") << 7 << 0 << Way::HomeKey << 0 << Way::UpButton << 1;
-    QTest::newRow("single value: End") << 7 << 0 << Way::EndKey << 255 << Way::DownButton << 254;
+    QTest::newRow("single value: Right") << 7 << 0 << Way::Right << 157 << Way::BoxUp << 158;
+    QTest::newRow("single value: Left") << 7 << 0 << Way::Left << 155 << Way::UpButton << 156;
+    QTest::newRow("single value: Page Up") << 7 << 0 << Way::PageUp << 161 << Way::UpButton << 162;
+    QTest::newRow("single value: Page Down") << 7 << 0 << Way::PageDown << 151 << Way::BoxUp << 152;
+    QTest::newRow("single value: Home") << 7 << 0 << Way::Home << 0 << Way::UpButton << 1;
+    QTest::newRow("single value: End") << 7 << 0 << Way::End << 255 << Way::DownButton << 254;
     QTest::newRow("single value: groove above the handle") << 7 << 0 << Way::GrooveUp << 161 << Way::BoxUp << 162;
     QTest::newRow("single value: groove below the handle") << 7 << 0 << Way::GrooveDown << 151 << Way::UpButton << 152;
     QTest::newRow("single value: drag") << 7 << 0 << Way::Drag << 170 << Way::UpButton << 171;
     QTest::newRow("single value: up button") << 7 << 0 << Way::UpButton << 157 << Way::BoxUp << 158;
     QTest::newRow("single value: box's Down") << 7 << 0 << Way::BoxDown << 155 << Way::UpButton << 156;
     QTest::newRow("four pages, Test: wheel down") << 10 << 0 << Way::WheelDown << 57 << Way::UpButton << 58;
-    QTest::newRow("four pages, Test: Page Up") << 10 << 0 << Way::PageUpKey << 65 << Way::BoxUp << 66;
+    QTest::newRow("four pages, Test: Page Up") << 10 << 0 << Way::PageUp << 65 << Way::BoxUp << 66;
     QTest::newRow("four pages, Center: groove below") << 10 << 2 << Way::GrooveDown << 161 << Way::UpButton << 162;
-    QTest::newRow("four pages, High: Up") << 10 << 3 << Way::UpKey << 166 << Way::BoxUp << 167;
+    QTest::newRow("four pages, High: Up") << 10 << 3 << Way::Up << 166 << Way::BoxUp << 167;
     QTest::newRow("six pages, Test: wheel up") << 1 << 0 << Way::WheelUp << 103 << Way::UpButton << 104;
     QTest::newRow("six pages, Test: drag") << 1 << 0 << Way::Drag << 108 << Way::BoxUp << 109;
     // End goes beyond the limit: the value pulled back is sent and shown.
-    QTest::newRow("six pages, Test: End") << 1 << 0 << Way::EndKey << 115 << Way::DownButton << 114;
-    QTest::newRow("six pages, Low: Home") << 1 << 1 << Way::HomeKey << 0 << Way::UpButton << 1;
+    QTest::newRow("six pages, Test: End") << 1 << 0 << Way::End << 115 << Way::DownButton << 114;
+    QTest::newRow("six pages, Low: Home") << 1 << 1 << Way::Home << 0 << Way::UpButton << 1;
     QTest::newRow("six pages, Low': groove above") << 1 << 2 << Way::GrooveUp << 215 << Way::BoxUp << 216;
     QTest::newRow("six pages, Center: drag") << 1 << 3 << Way::Drag << 212 << Way::UpButton << 213;
-    QTest::newRow("six pages, High': Page Down") << 1 << 4 << Way::PageDownKey << 225 << Way::UpButton << 226;
+    QTest::newRow("six pages, High': Page Down") << 1 << 4 << Way::PageDown << 225 << Way::UpButton << 226;
     QTest::newRow("six pages, High: wheel up") << 1 << 5 << Way::WheelUp << 243 << Way::BoxUp << 244;
 }
 
@@ -381,12 +348,12 @@ void TuningWindowsTest::everyWayShowsTheValueTheRadioHolds()
     };
     const int before = w.frames().size();
 
-    change(w, page, way, shown);
+    vqtest::changeTuneValue(w.page(page), way, shown);
     QVERIFY(w.idle());
     QCOMPARE(w.framesAfter(before + 1).mid(before), QStringList{frame(0x20, shown)});
     QCOMPARE(held(), all(shown));
 
-    change(w, page, then, thenShown);
+    vqtest::changeTuneValue(w.page(page), then, thenShown);
     QVERIFY(w.idle());
     QCOMPARE(w.framesAfter(before + 2).mid(before), (QStringList{frame(0x20, shown), frame(0x20, thenShown)}));
     QCOMPARE(held(), all(thenShown));

@@ -26,12 +26,11 @@
 #include "platform/Artwork.h"
 #include "platform/UpDown.h"
 #include "support/SeededRun.h"
-#include "support/SliderWays.h"
+#include "support/TuneValueWays.h"
 #include "testmode/TestForm.h"
+#include "testmode/TuneValueDialog.h"
 #include "testmode/TuneValuePage.h"
-#include "testmode/TunningForm1.h"
-#include "testmode/TunningForm3.h"
-#include "testmode/TunningForm4.h"
+#include "testmode/TuningDialogOpener.h"
 
 using namespace vq;
 using vqtest::Live;
@@ -59,15 +58,13 @@ const QList<QPair<QString, QString>> &signallingLabels()
     return labels;
 }
 
-// The ways of changing a tuning page's value.
-enum class Way { WheelUp, WheelDown, Left, Right, Up, Down, PageUp, PageDown, Home, End,
-                 GrooveUp, GrooveDown, Drag, UpButton, DownButton, BoxUp, BoxDown };
-constexpr int kWays = int(Way::BoxDown) + 1;
-
 class WindowRun : public SeededRun {
 public:
     WindowRun(Live live, quint32 seed);
     ~WindowRun() override;
+
+    // The controls of a page the user changed were compared with the radio.
+    mutable bool comparedWithTheRadio = false;
 
 private:
     // SeededRun
@@ -79,13 +76,14 @@ private:
 
     void actOnTestForm(int action);
     void actOnDialog(int action);
-    // A key pressed with the keyboard focus on target, where it can take it.
-    void keyTo(QWidget *target, Qt::Key key);
     // A list of the test-mode window moved by a key, as the user does.
     void moveList(QComboBox *list, const char *name);
     // A way of changing the value of the page shown, and what it did.
     void changeValue();
     void clickTab(int page);
+    // The window closed by its button (Close, Cancel), Escape or the close
+    // box.
+    void closeOneWay(QWidget *window, QPushButton *button);
 
     QPointer<TestForm> form_;
     QPointer<TuneValueDialog> dialog_;
@@ -112,17 +110,7 @@ WindowRun::WindowRun(Live live, quint32 seed) : SeededRun(live, seed)
         attach(&form_->session(), nullptr);
         return;
     }
-    switch (setup_->dialog) {
-    case TuningDialog::TunningForm1:
-        dialog_ = new TunningForm1(p_, *setup_);
-        break;
-    case TuningDialog::TunningForm3:
-        dialog_ = new TunningForm3(p_, *setup_);
-        break;
-    default:
-        dialog_ = new TunningForm4(p_, *setup_);
-        break;
-    }
+    dialog_ = qobject_cast<TuneValueDialog *>(MakeTuningDialog(p_, *setup_));
     // Shown and active, as the user meets it: Escape reaches its shortcut.
     dialog_->show();
     QCoreApplication::processEvents();
@@ -153,22 +141,13 @@ void WindowRun::act(int action)
 
 // --- The test-mode window ------------------------------------------------------------
 
-void WindowRun::keyTo(QWidget *target, Qt::Key key)
-{
-    // The keyboard reaches only the widget with the focus, which a disabled
-    // one never has.
-    target->setFocus();
-    if (target->window()->focusWidget() == target)
-        QTest::keyClick(target, key);
-}
-
 void WindowRun::moveList(QComboBox *list, const char *name)
 {
     static const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Up, Qt::Key_Home, Qt::Key_End, Qt::Key_PageDown,
                                    Qt::Key_PageUp};
     const Qt::Key key = keys[any(0, 5)];
     note(QStringLiteral("%1: key %2").arg(QLatin1String(name)).arg(int(key), 0, 16));
-    keyTo(list, key);
+    vqtest::keyWithFocus(list, key);
 }
 
 void WindowRun::actOnTestForm(int action)
@@ -209,23 +188,11 @@ void WindowRun::actOnTestForm(int action)
     }
     case 7:
         note(QStringLiteral("PTT by the space bar"));
-        keyTo(w->CmdPTT, Qt::Key_Space);
+        vqtest::keyWithFocus(w->CmdPTT, Qt::Key_Space);
         return;
     default:
-        switch (any(0, 2)) {
-        case 0:
-            note(QStringLiteral("Close"));
-            QTest::mouseClick(w->CmdClose, Qt::LeftButton);
-            return;
-        case 1:
-            note(QStringLiteral("Escape"));
-            QTest::keyClick(w, Qt::Key_Escape);
-            return;
-        default:
-            note(QStringLiteral("the close box"));
-            w->close();
-            return;
-        }
+        closeOneWay(w, w->CmdClose);
+        return;
     }
 }
 
@@ -289,6 +256,24 @@ QString WindowRun::shownTestMode(TestModeShown &out) const
     return QString();
 }
 
+void WindowRun::closeOneWay(QWidget *window, QPushButton *button)
+{
+    switch (any(0, 2)) {
+    case 0:
+        note(button->objectName());
+        QTest::mouseClick(button, Qt::LeftButton);
+        return;
+    case 1:
+        note(QStringLiteral("Escape"));
+        QTest::keyClick(window, Qt::Key_Escape);
+        return;
+    default:
+        note(QStringLiteral("the close box"));
+        window->close();
+        return;
+    }
+}
+
 // --- The tuning dialogs ---------------------------------------------------------------
 
 void WindowRun::clickTab(int page)
@@ -302,38 +287,32 @@ void WindowRun::changeValue()
 {
     TuneValuePage *pg = dialog_->page(dialog_->SSTabTune->currentIndex());
     const int page = pg->page;
-    QSlider *slider = pg->SldValue;
     const std::vector<int> before = tune_->points().values;
-    const auto way = Way(any(0, kWays - 1));
-    const auto key = [this](QWidget *target, Qt::Key k) { keyTo(target, k); };
-    switch (way) {
-    case Way::WheelUp: vqtest::wheel(slider, 1); break;
-    case Way::WheelDown: vqtest::wheel(slider, -1); break;
-    case Way::Left: key(slider, Qt::Key_Left); break;
-    case Way::Right: key(slider, Qt::Key_Right); break;
-    case Way::Up: key(slider, Qt::Key_Up); break;
-    case Way::Down: key(slider, Qt::Key_Down); break;
-    case Way::PageUp: key(slider, Qt::Key_PageUp); break;
-    case Way::PageDown: key(slider, Qt::Key_PageDown); break;
-    case Way::Home: key(slider, Qt::Key_Home); break;
-    case Way::End: key(slider, Qt::Key_End); break;
-    case Way::GrooveUp: vqtest::clickGroove(slider, true); break;
-    case Way::GrooveDown: vqtest::clickGroove(slider, false); break;
-    case Way::Drag: vqtest::dragTo(slider, any(0, 255)); break;
-    case Way::UpButton: QTest::mouseClick(pg->updValue->upButton(), Qt::LeftButton); break;
-    case Way::DownButton: QTest::mouseClick(pg->updValue->downButton(), Qt::LeftButton); break;
-    case Way::BoxUp: key(pg->txtTuneValue, Qt::Key_Up); break;
-    case Way::BoxDown: key(pg->txtTuneValue, Qt::Key_Down); break;
-    }
+    const auto way = vqtest::TuneWay(any(0, vqtest::kTuneWays - 1));
+    // The box's text changed by the user (not while the dialog sets its
+    // controls) sends the page's value, changed or not.
+    bool textChanged = false;
+    const QMetaObject::Connection watch = QObject::connect(pg->txtTuneValue, &QLineEdit::textChanged, [&] {
+        textChanged = textChanged || dialog_->ControlsReady;
+    });
+    vqtest::changeTuneValue(pg, way, any(0, 255));
+    QObject::disconnect(watch);
     const std::vector<int> &after = tune_->points().values;
-    note(QStringLiteral("page %1, way %2: %3 -> %4").arg(page).arg(int(way)).arg(before[size_t(page)]).arg(after[size_t(page)]));
+    note(QStringLiteral("page %1, way %2: %3 -> %4%5")
+             .arg(page)
+             .arg(int(way))
+             .arg(before[size_t(page)])
+             .arg(after[size_t(page)])
+             .arg(textChanged ? ", the box's text changed" : ""));
     // A point the change moved shows an estimate of the program's own; the
     // page's own value goes to the radio. A Test value the limit refused is
-    // no longer the user's.
+    // no longer the user's. The six-page dialog estimates the other pages
+    // again as it sends a value: a Test value moves the points, a point's
+    // value the Test value.
     for (size_t k = 0; k < after.size(); ++k)
-        if (int(k) != page && after[k] != before[k])
+        if (int(k) != page && (after[k] != before[k] || (live_ == Live::SixPages && (page == 0 || k == 0))))
             pageEstimated(int(k));
-    if (after[size_t(page)] != before[size_t(page)])
+    if (after[size_t(page)] != before[size_t(page)] || textChanged)
         userSetsValue(page);
     else if (page == 0)
         testValueRefused();
@@ -362,20 +341,8 @@ void WindowRun::actOnDialog(int action)
         QTest::mouseClick(d->cmdOK, Qt::LeftButton);
         break;
     default:
-        switch (any(0, 2)) {
-        case 0:
-            note(QStringLiteral("Cancel"));
-            QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
-            break;
-        case 1:
-            note(QStringLiteral("Escape"));
-            QTest::keyClick(d, Qt::Key_Escape);
-            break;
-        default:
-            note(QStringLiteral("the close box"));
-            d->close();
-            break;
-        }
+        closeOneWay(d, d->cmdCancel);
+        break;
     }
     // The dialog began closing by this action: by OK, or by Cancel.
     if (!closingBefore && tune_->isClosing())
@@ -409,6 +376,7 @@ QString WindowRun::shownValuesMismatch() const
         if (QString::number(c) != box)
             return described();
     if (userChanged(page)) {
+        comparedWithTheRadio = true;
         const int held = radio_.tuneValue(setup_->codes[size_t(page)]);
         if (held != controls[0])
             return QStringLiteral("%1; the radio holds %2").arg(described()).arg(held);
@@ -441,7 +409,7 @@ void WindowPropertiesTest::widgetsShowWhatTheRadioHas()
 {
     QFETCH(Live, live);
     QFETCH(int, runs);
-    int errors = 0, compared = 0, unknown = 0;
+    int errors = 0, compared = 0, unknown = 0, pages = 0;
     for (quint32 seed = 1; seed <= quint32(runs); ++seed) {
         QString violation, trace;
         {
@@ -452,15 +420,21 @@ void WindowPropertiesTest::widgetsShowWhatTheRadioHas()
             errors += run.linkErrors > 0 ? 1 : 0;
             compared += run.idleMoments() > 0 ? 1 : 0;
             unknown += run.reachedUnknown ? 1 : 0;
+            pages += run.comparedWithTheRadio ? 1 : 0;
         }
         QCoreApplication::processEvents();
-        QVERIFY2(violation.isEmpty(), qPrintable(QStringLiteral("seed %1: %2\n%3").arg(seed).arg(violation, trace)));
+        if (!violation.isEmpty())
+            qInfo("%s", qPrintable(trace));
+        QVERIFY2(violation.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(violation)));
     }
     qInfo("%d of %d runs compared at idle moments, %d met a link error", compared, runs, errors);
     if (live == Live::TestMode)
         qInfo("%d showed a value unknown after its frame got no right answer", unknown);
+    else
+        qInfo("%d compared the controls of a page the user changed with the radio", pages);
     QVERIFY(errors > 0);
     QVERIFY(compared > 0);
+    QVERIFY(live == Live::TestMode || pages > 0);
 }
 
 QTEST_MAIN(WindowPropertiesTest)
