@@ -40,9 +40,8 @@ void TestModeSession::start()
     // shows transmit and its PTT button switches off.
     NoteTransmitterSessionStarts(p);
     PTTOn = p.TransmitterMayBeOn;
-    ackChannel_ = ackSignalling_ = sentChannel_ = sentSignalling_ = 0;
-    ackNarrow_ = false;
-    sentNarrow_ = false;
+    // Wide, as the window shows at load; no channel or signalling yet.
+    acknowledged_ = {std::nullopt, std::nullopt, 0};
     startShowingTransmitter();
     // The test channel, then the signalling.
     request(Order{TestChannel, 0}, kLoadTickMs);
@@ -416,35 +415,33 @@ void TestModeSession::idle()
         view_->commandEnded();
 }
 
+std::optional<std::pair<TestModeSession::Setting, int>> TestModeSession::settingOf(const QByteArray &f)
+{
+    if (f.size() == 2 && f.at(0) == frame::TestChannelRequest)
+        return std::make_pair(ChannelSetting, int(uint8_t(f.at(1))));
+    if (f.size() == 2 && f.at(0) == frame::TestSignallingCommand)
+        return std::make_pair(SignallingSetting, int(uint8_t(f.at(1))));
+    if (f == QByteArray(1, frame::WideCommand) || f == QByteArray(1, frame::NarrowCommand))
+        return std::make_pair(BandwidthSetting, f.at(0) == frame::NarrowCommand ? 1 : 0);
+    return std::nullopt;
+}
+
 void TestModeSession::noteSent(const QByteArray &sent)
 {
     // The radio may act on it whatever becomes of its answer.
-    if (sent.size() == 2 && sent.at(0) == frame::TestChannelRequest) {
-        ackChannel_ = 0;
-        sentChannel_ = uint8_t(sent.at(1));
-    } else if (sent.size() == 2 && sent.at(0) == frame::TestSignallingCommand) {
-        ackSignalling_ = 0;
-        sentSignalling_ = uint8_t(sent.at(1));
-    } else if (sent == QByteArray(1, frame::WideCommand) || sent == QByteArray(1, frame::NarrowCommand)) {
-        ackNarrow_.reset();
-        sentNarrow_ = sent.at(0) == frame::NarrowCommand;
-    }
+    if (const auto setting = settingOf(sent))
+        acknowledged_[setting->first].reset();
 }
 
 void TestModeSession::noteAcknowledged(const QByteArray &sent, const QByteArray &reply)
 {
-    if (sent.size() == 2 && sent.at(0) == frame::TestChannelRequest) {
-        // Eight bytes, whatever they hold: the radio is on that channel.
-        if (reply.size() == kTestChannelLength)
-            ackChannel_ = uint8_t(sent.at(1));
+    const auto setting = settingOf(sent);
+    if (!setting)
         return;
-    }
-    if (!isAck(reply))
-        return;
-    if (sent.size() == 2 && sent.at(0) == frame::TestSignallingCommand)
-        ackSignalling_ = uint8_t(sent.at(1));
-    else if (sent == QByteArray(1, frame::WideCommand) || sent == QByteArray(1, frame::NarrowCommand))
-        ackNarrow_ = sent.at(0) == frame::NarrowCommand;
+    // The test channel's answer is eight bytes, whatever they hold.
+    const bool right = setting->first == ChannelSetting ? reply.size() == kTestChannelLength : isAck(reply);
+    if (right)
+        acknowledged_[setting->first] = setting->second;
 }
 
 void TestModeSession::showWhatTheRadioHas()
@@ -456,24 +453,27 @@ void TestModeSession::showWhatTheRadioHas()
         });
     };
     // An unknown value shows as none; the next commands and a tuning dialog
-    // take the one the radio was last sent.
-    const auto likeliest = [](int acknowledged, int sent) { return acknowledged > 0 ? acknowledged : sent; };
+    // keep the one last chosen.
+    const std::optional<int> &channel = acknowledged_[ChannelSetting];
+    const std::optional<int> &signalling = acknowledged_[SignallingSetting];
+    const std::optional<int> &bandwidth = acknowledged_[BandwidthSetting];
     if (!waits({TestChannel})) {
-        if (const int n = likeliest(ackChannel_, sentChannel_); n > 0)
-            p.SelectedTestChannel = n;
+        if (channel)
+            p.SelectedTestChannel = *channel;
         if (view_)
-            view_->showTestChannel(ackChannel_);
+            view_->showTestChannel(channel.value_or(0));
     }
     if (!waits({TestSignalling})) {
-        if (const int s = likeliest(ackSignalling_, sentSignalling_); s > 0)
-            SelectedSignalling = s;
+        if (signalling)
+            SelectedSignalling = *signalling;
         if (view_)
-            view_->showSignalling(ackSignalling_);
+            view_->showSignalling(signalling.value_or(0));
     }
     if (!waits({Wide, Narrow})) {
-        p.NarrowMode = ackNarrow_.value_or(sentNarrow_);
+        if (bandwidth)
+            p.NarrowMode = *bandwidth == 1;
         if (view_)
-            view_->showBandwidth(ackNarrow_);
+            view_->showBandwidth(bandwidth ? std::optional<bool>(*bandwidth == 1) : std::nullopt);
     }
     // No key-on has left since the transmitter was last confirmed off, and
     // none waits: the transmitter is off, as the window shows.

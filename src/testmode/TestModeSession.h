@@ -40,11 +40,12 @@
 // test channel, the signalling, the bandwidth), except where a command still
 // waits to set it. A value whose frame left and got no right answer (lost,
 // refused, late, or a link error) is unknown until an answer tells: the
-// window then shows none, and the next commands and a tuning dialog take the
-// value of the last such frame that left, the one the radio may have acted
-// on.
+// window then shows none, and the next commands and a tuning dialog keep the
+// one last chosen (SelectedTestChannel, SelectedSignalling, NarrowMode).
 
+#include <array>
 #include <optional>
+#include <utility>
 
 #include <QByteArray>
 
@@ -157,6 +158,11 @@ private:
     // The command at the front is the window's load: its test channel, then
     // its signalling.
     bool isLoad(const Order &order) const { return order.command == TestChannel && order.detail == 0; }
+    // What the window sets in the radio: the test channel, the signalling,
+    // the bandwidth (1 narrow).
+    enum Setting { ChannelSetting, SignallingSetting, BandwidthSetting, SettingCount };
+    // What a frame of this window sets, and to what.
+    static std::optional<std::pair<Setting, int>> settingOf(const QByteArray &frame);
     // A frame of this window has left: what it sets is unknown until its
     // answer tells.
     void noteSent(const QByteArray &sent);
@@ -174,18 +180,11 @@ private:
 
     TestModeView *view_ = nullptr;
     bool leaving_ = false;
-    // What the radio has acknowledged of this window's commands: the test
-    // channel and the signalling (0 none yet), the bandwidth (wide until a
-    // bandwidth command is acknowledged, as the window shows at load). A
-    // frame that sets one makes it unknown (0, none) as it leaves, until its
+    // What the radio has acknowledged of each setting (none: unknown): no
+    // test channel or signalling at first, wide (as the window shows at
+    // load). A frame that sets one makes it unknown as it leaves, until its
     // right answer comes.
-    int ackChannel_ = 0;
-    int ackSignalling_ = 0;
-    std::optional<bool> ackNarrow_ = false;
-    // What the last frame of each kind that left set (0 none yet).
-    int sentChannel_ = 0;
-    int sentSignalling_ = 0;
-    bool sentNarrow_ = false;
+    std::array<std::optional<int>, SettingCount> acknowledged_{std::nullopt, std::nullopt, 0};
     Pause pause_ = Pause::None;
     Sent sent_;
 };

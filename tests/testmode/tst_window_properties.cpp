@@ -81,6 +81,8 @@ private:
     // A way of changing the value of the page shown, and what it did.
     void changeValue();
     void clickTab(int page);
+    // A button clicked, noted by its name.
+    void click(QAbstractButton *button);
     // The window closed by its button (Close, Cancel), Escape or the close
     // box.
     void closeOneWay(QWidget *window, QPushButton *button);
@@ -156,8 +158,7 @@ void WindowRun::actOnTestForm(int action)
     switch (action) {
     case 0:
     case 1:
-        note(QStringLiteral("PTT"));
-        QTest::mouseClick(w->CmdPTT, Qt::LeftButton);
+        click(w->CmdPTT);
         return;
     case 2:
         moveList(w->ComChannel, "test channel");
@@ -166,12 +167,10 @@ void WindowRun::actOnTestForm(int action)
         moveList(w->ComSignal, "signalling");
         return;
     case 4:
-        note(QStringLiteral("Wide"));
-        QTest::mouseClick(w->cmdWide, Qt::LeftButton);
+        click(w->cmdWide);
         return;
     case 5:
-        note(QStringLiteral("Narrow"));
-        QTest::mouseClick(w->CmdNarrow, Qt::LeftButton);
+        click(w->CmdNarrow);
         return;
     case 6: {
         // An item, then Tuning Mode (or a double click on the item).
@@ -256,12 +255,17 @@ QString WindowRun::shownTestMode(TestModeShown &out) const
     return QString();
 }
 
+void WindowRun::click(QAbstractButton *button)
+{
+    note(button->objectName());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
 void WindowRun::closeOneWay(QWidget *window, QPushButton *button)
 {
     switch (any(0, 2)) {
     case 0:
-        note(button->objectName());
-        QTest::mouseClick(button, Qt::LeftButton);
+        click(button);
         return;
     case 1:
         note(QStringLiteral("Escape"));
@@ -326,8 +330,7 @@ void WindowRun::actOnDialog(int action)
     case 0:
     case 1:
     case 5:
-        note(QStringLiteral("PTT"));
-        QTest::mouseClick(d->CmdPTT, Qt::LeftButton);
+        click(d->CmdPTT);
         return;
     case 2:
         clickTab(any(0, d->SSTabTune->count() - 1));
@@ -337,8 +340,7 @@ void WindowRun::actOnDialog(int action)
         changeValue();
         return;
     case 6:
-        note(QStringLiteral("OK"));
-        QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+        click(d->cmdOK);
         break;
     default:
         closeOneWay(d, d->cmdCancel);
