@@ -37,6 +37,7 @@
 #include "shell/Program.h"
 #include "support/DialogAnswerer.h"
 #include "support/FakeRadioPty.h"
+#include "support/MissingPort.h"
 
 using namespace vq;
 using vqtest::DialogAnswerer;
@@ -572,7 +573,7 @@ void LinkWindowsTest::portDialogProbesOnce()
     QFETCH(bool, ok);
     FakeRadioPty radio3, radio5;
     for (int n = 1; n <= 20; ++n)
-        mapPort(n, QStringLiteral("/nonexistent/ttyVQ%1").arg(n));
+        mapPort(n, vqtest::missingPort(n));
     mapPort(3, radio3.devicePath());
     mapPort(5, radio5.devicePath());
     // COM7 names COM3's device by another name, as a by-id link does.
@@ -826,7 +827,7 @@ void LinkWindowsTest::pausesTakeNoInput()
 
 void LinkWindowsTest::missingPortShowsTheLinkError()
 {
-    mapPort(1, QStringLiteral("/nonexistent/ttyVQ1"));
+    mapPort(1, vqtest::missingPort());
     MainWindow w;
     auto *link = w.form.findChild<MainWindowLink *>();
     QSignalSpy ended(link, &MainWindowLink::sessionEnded);

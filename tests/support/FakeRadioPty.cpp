@@ -73,6 +73,9 @@ FakeRadioPty::~FakeRadioPty()
     if (thread_.joinable())
         thread_.join();
     closeLine();
+    if (slave_ >= 0)
+        ::close(slave_);
+    slave_ = -1;
     for (int fd : wake_)
         if (fd >= 0)
             ::close(fd);
@@ -80,11 +83,14 @@ FakeRadioPty::~FakeRadioPty()
 
 void FakeRadioPty::closeLine()
 {
+    // As a pulled adaptor: the device node goes with the master side, and
+    // the program's port sees the line hung up. The radio's own handle on
+    // the slave side keeps the number taken until the radio is destroyed,
+    // so no other pseudo-terminal gets the name meanwhile, and a program
+    // that opens it again finds nothing.
     if (master_ >= 0)
         ::close(master_);
-    if (slave_ >= 0)
-        ::close(slave_);
-    master_ = slave_ = -1;
+    master_ = -1;
     lineClosed_ = true;
 }
 

@@ -43,7 +43,9 @@ public:
         return f(radio_);
     }
 
-    // The line goes dead at once: the pseudo-terminal is closed.
+    // The line goes dead at once, as when the cable or adaptor is pulled:
+    // the device disappears, and its name is given to no other
+    // pseudo-terminal while this radio lives.
     void dropLine();
     // The radio sends bytes of its own accord now (a late answer, say).
     void radioSends(const QByteArray &bytes);

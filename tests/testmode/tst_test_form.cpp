@@ -21,6 +21,7 @@
 #include "support/DialogAnswerer.h"
 #include "support/PdfText.h"
 #include "support/FakeRadioPty.h"
+#include "support/MissingPort.h"
 #include "testmode/TestForm.h"
 #include "testmode/TestModeCommands.h"
 #include "platform/UpDown.h"
@@ -552,7 +553,7 @@ void TestFormTest::portThatWillNotOpen()
     Bench b;
     {
         QSettings s = OpenSettings();
-        s.setValue(QStringLiteral("Ports/COM1"), QStringLiteral("/nonexistent/ttyVQ1"));
+        s.setValue(QStringLiteral("Ports/COM1"), vqtest::missingPort());
     }
     b.form->setEnabled(false);
     DialogAnswerer answers;

@@ -24,6 +24,7 @@
 #include "shell/Settings.h"
 #include "support/DialogAnswerer.h"
 #include "support/FakeRadioPty.h"
+#include "support/MissingPort.h"
 #include "support/SliderWays.h"
 #include "support/TuneValueWays.h"
 #include "testmode/TuneItemSetup.h"
@@ -561,7 +562,7 @@ void TuningWindowsTest::portThatCannotBeOpened()
 {
     TuningWindow w(1, false, false, false);
     QSettings s = OpenSettings();
-    s.setValue(QStringLiteral("Ports/COM1"), QStringLiteral("/nonexistent/ttyVQ1"));
+    s.setValue(QStringLiteral("Ports/COM1"), vqtest::missingPort());
     s.sync();
     vqtest::DialogAnswerer answers;
     answers.message(QMessageBox::Cancel);
