@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #if defined(Q_OS_UNIX)
+#include <poll.h>
 #include <sys/ioctl.h>
 #endif
 
@@ -13,9 +14,12 @@ SerialLink::SerialLink(QObject *parent) : QObject(parent)
 {
     connect(&port_, &QSerialPort::readyRead, this, &SerialLink::deliver);
     connect(&port_, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
-        // A device that went away (cable or adaptor pulled) is closed; the
-        // session notices by its time-out and can open it again.
-        if (error == QSerialPort::ResourceError && port_.isOpen())
+        // A device that went away (cable or adaptor pulled) is closed at the
+        // first sign of it: a hung-up line is always ready to read, and each
+        // read fails at once, so reading on would only spin. The session
+        // notices by its time-out and can open it again.
+        const bool gone = error == QSerialPort::ResourceError || (error == QSerialPort::ReadError && hungUp());
+        if (gone && port_.isOpen())
             port_.close();
     });
 }
@@ -108,6 +112,20 @@ void SerialLink::takeWaiting()
     // A delivery that is due but waits for its turn of the event loop.
     if (threshold_ > 0 && buffered() >= threshold_)
         deliver();
+}
+
+bool SerialLink::hungUp() const
+{
+#if defined(Q_OS_UNIX)
+    if (!port_.isOpen())
+        return false;
+    // The system reports a hang-up (the device gone, or the other side of a
+    // pseudo-terminal closed) whatever is asked for.
+    pollfd p{int(port_.handle()), 0, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL));
+#else
+    return false;
+#endif
 }
 
 qint64 SerialLink::bytesInSystem() const

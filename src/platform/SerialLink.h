@@ -62,11 +62,13 @@ Q_SIGNALS:
 private:
     void deliver();
     void scheduleDelivery();
+    // The device has gone away or the line was hung up.
+    bool hungUp() const;
     // Drops the bytes counted as thrown away that the port has read since;
     // returns what is buffered then.
     qint64 buffered();
 
-    QSerialPort port_;
+    QSerialPort port_{this};
     int threshold_ = 0;
     bool deliveryScheduled_ = false;
     qint64 thrownAwayAhead_ = 0;  // counted as thrown away, not yet read by the port
