@@ -1,13 +1,13 @@
 #include "link/ConnectForm.h"
 
 #include <QKeyEvent>
-#include <QProgressBar>
 #include <QPushButton>
 
 #include "channels/ChannelForm.h"
 #include "link/LinkWindowHelpers.h"
 #include "link/SessionDriver.h"
 #include "platform/Twips.h"
+#include "platform/ValueBar.h"
 #include "shell/MDIForm1.h"
 #include "shell/Program.h"
 
@@ -33,7 +33,7 @@ ConnectForm::ConnectForm(Program &program, TransferDirection direction, QWidget 
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(twipsRect(0, 0, 4296, 1884));
 
-    PrgValue = new QProgressBar(Picture1);
+    PrgValue = new ValueBar(Picture1);
     PrgValue->setObjectName(QStringLiteral("PrgValue"));
     PrgValue->setGeometry(twipsRect(144, 540, 3936, 372));
     PrgValue->setRange(0, session_.progressMaximum());

@@ -3,13 +3,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QSlider>
 #include <QTimer>
 
 #include "platform/ScrollablePanel.h"
 #include "platform/Twips.h"
 #include "platform/UpDown.h"
+#include "platform/ValueBar.h"
 #include "shell/Program.h"
 #include "testmode/RecalcTunePoints.h"
 
@@ -43,7 +43,7 @@ TuneValuePage::TuneValuePage(const Program &program, int page, QWidget *parent) 
     Label5 = makeLabel(this, "Label5", QStringLiteral("0"), pageRect(288, 780, 300, 192));
     Label6 = makeLabel(this, "Label6", QStringLiteral("255"), pageRect(3996, 780, 400, 192));
 
-    PrgValue = new QProgressBar(this);
+    PrgValue = new ValueBar(this);
     PrgValue->setObjectName(QStringLiteral("PrgValue"));
     PrgValue->setGeometry(pageRect(288, 1044, 4044, 372));
     PrgValue->setRange(0, kTuneValueMax);

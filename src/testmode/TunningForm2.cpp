@@ -2,12 +2,12 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 
 #include "link/LinkWindowHelpers.h"
 #include "platform/Artwork.h"
 #include "platform/Twips.h"
+#include "platform/ValueBar.h"
 #include "shell/Program.h"
 #include "testmode/RecalcTunePoints.h"
 #include "testmode/TuningFrequencyPlan.h"
@@ -42,7 +42,7 @@ TunningForm2::TunningForm2(Program &program, const TuneItemSetup &setup)
     lblTx = makeLabel(Frame1, "lblTx", program.LoadLangString(1203), 1116, 864, 900, 228);
     LabTxFreq = makeLabel(Frame1, "LabTxFreq", QString(), 2124, 864, 1668, 228);
     Label7 = makeLabel(Frame1, "Label7", QStringLiteral("255"), 3888, 864, 336, 228);
-    PrgValue = new QProgressBar(Frame1);
+    PrgValue = new ValueBar(Frame1);
     PrgValue->setObjectName(QStringLiteral("PrgValue"));
     PrgValue->setGeometry(twipsRect(216, 1116, 4008, 408));
     PrgValue->setRange(0, kTuneValueMax);

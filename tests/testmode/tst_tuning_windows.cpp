@@ -25,6 +25,7 @@
 #include "support/DialogAnswerer.h"
 #include "support/FakeRadioPty.h"
 #include "support/MissingPort.h"
+#include "support/ShownBar.h"
 #include "support/SliderWays.h"
 #include "support/TuneValueWays.h"
 #include "testmode/TuneItemSetup.h"
@@ -152,6 +153,8 @@ private Q_SLOTS:
     void draggedSliderShowsReleasedSliderSends();
     void everyWayShowsTheValueTheRadioHolds_data();
     void everyWayShowsTheValueTheRadioHolds();
+    void barIsDrawnAtItsValue_data();
+    void barIsDrawnAtItsValue();
     void arrowKeysStopAtTheEnds_data();
     void arrowKeysStopAtTheEnds();
     void valueBoxTakesNoTextOfItsOwn();
@@ -366,6 +369,50 @@ void TuningWindowsTest::everyWayShowsTheValueTheRadioHolds()
     QCOMPARE(w.radio.withRadio([](FakeRadio &r) { return r.testMode.kept; }), code);
 }
 
+void TuningWindowsTest::barIsDrawnAtItsValue_data()
+{
+    // One step up, then two down: every value, the one at open again
+    // included, is shown by the bar's length on the screen.
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<Way>("up");
+    QTest::addColumn<Way>("down");
+    QTest::newRow("single value: the up-down") << 7 << 0 << Way::UpButton << Way::DownButton;
+    QTest::newRow("single value: the box's arrow keys") << 7 << 0 << Way::BoxUp << Way::BoxDown;
+    QTest::newRow("single value: the wheel") << 7 << 0 << Way::WheelUp << Way::WheelDown;
+    QTest::newRow("single value: the slider's arrow keys") << 7 << 0 << Way::Right << Way::Left;
+    QTest::newRow("four pages, Center: the up-down") << 10 << 2 << Way::UpButton << Way::DownButton;
+    QTest::newRow("six pages, Test: the box's arrow keys") << 1 << 0 << Way::BoxUp << Way::BoxDown;
+    QTest::newRow("six pages, High': the wheel") << 1 << 4 << Way::WheelUp << Way::WheelDown;
+}
+
+void TuningWindowsTest::barIsDrawnAtItsValue()
+{
+    QFETCH(int, item);
+    QFETCH(int, page);
+    QFETCH(Way, up);
+    QFETCH(Way, down);
+    TuningWindow w(item);
+    if (page > 0) {
+        QTabBar *tabs = w.pages()->SSTabTune->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(page).center());
+        QVERIFY(w.idle());
+    }
+    TuneValuePage *pg = w.page(page);
+    QTRY_COMPARE_WITH_TIMEOUT(vqtest::barShownAtItsValue(pg->PrgValue), QString(), 2000);
+    const int atOpen = pg->PrgValue->value();
+    int last = atOpen;
+    for (Way way : {up, down, down}) {
+        vqtest::changeTuneValue(pg, way, 0);
+        QVERIFY(w.idle());
+        const int now = pg->PrgValue->value();
+        QVERIFY(way == up ? now > last : now < last);
+        QTRY_COMPARE_WITH_TIMEOUT(vqtest::barShownAtItsValue(pg->PrgValue), QString(), 2000);
+        last = now;
+    }
+    QVERIFY(last < atOpen);
+}
+
 void TuningWindowsTest::arrowKeysStopAtTheEnds_data()
 {
     QTest::addColumn<int>("atOpen");
@@ -550,6 +597,8 @@ void TuningWindowsTest::measuredValuesShowAndOkKeepsTheLast()
     QVERIFY(m->PicStart->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(m->txtTuneValue->text(), QStringLiteral(" 66"), 3000);
     QCOMPARE(m->PrgValue->value(), 0x42);
+    // One step from the measurement before: the bar is drawn at it too.
+    QTRY_COMPARE_WITH_TIMEOUT(vqtest::barShownAtItsValue(m->PrgValue), QString(), 2000);
     QTest::mouseClick(m->CmdStart, Qt::LeftButton);
     QVERIFY(!m->PicStart->isVisible());
     QTest::mouseClick(m->cmdOK, Qt::LeftButton);
