@@ -78,8 +78,10 @@ void TestLinkSession::request(Order order, int firstTickMs)
         startFront(nextOne, kTickMs);
     }
     waiting_.push_back(order);
-    // A chain whose frame proper was answered goes no further.
-    if (effective_ && !owed_ && !awaiting_)
+    // A chain whose frame proper was answered goes no further; unless its
+    // link error is due, when the front (or the command that replaces it)
+    // goes again after Retry, before this one.
+    if (effective_ && !owed_ && !awaiting_ && !linkErrorDue_)
         commandEnds();
 }
 
@@ -170,6 +172,10 @@ bool TestLinkSession::sendFrame(const QByteArray &frame, int replyLength, int ti
     if (!transmit(frame, replyLength, commandOpens_ ? Frame::OpensTry : Frame::InTry, timeoutMs))
         return false;
     commandOpens_ = false;
+    // A frame that left with a time-out of its own: a link error that was
+    // due no longer comes (a command that replaced the refused one went).
+    if (timeoutMs > 0)
+        linkErrorDue_ = false;
     program_.LinkSendBuffer = frame;
     NoteTransmitterFrameSent(program_, frame);
     awaiting_ = replyLength > 0;
@@ -226,6 +232,7 @@ void TestLinkSession::refuse()
     endTry();
     host_->stopSendTimer();
     host_->armTimeout(kRejectMs);
+    linkErrorDue_ = true;
 }
 
 void TestLinkSession::portFailed()
@@ -234,6 +241,7 @@ void TestLinkSession::portFailed()
     endTry();
     host_->stopSendTimer();
     host_->armTimeout(1);
+    linkErrorDue_ = true;
 }
 
 void TestLinkSession::lineOutOfStep()
@@ -262,6 +270,7 @@ void TestLinkSession::onTimeout()
 
 void TestLinkSession::linkError()
 {
+    linkErrorDue_ = false;
     NoteTransmitterLinkError(program_);
     showTransmitter();
     // The command of the failed frame goes again whole after Retry, unless a
@@ -333,6 +342,7 @@ void TestLinkSession::lastSwitchOff()
 {
     // Nothing else starts meanwhile, a close request included.
     lastTry_ = true;
+    linkErrorDue_ = false;
     waiting_.clear();
     replacing_.reset();
     closingForGood();

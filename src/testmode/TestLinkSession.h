@@ -66,6 +66,11 @@ public:
     // A command runs or waits: from its start until the last of them has
     // ended (through any link error and Retry).
     bool isBusy() const { return busy_; }
+    // An answer was refused (or the port failed) and the link error is to
+    // come: a command given now waits as under the link error.
+    bool isLinkErrorDue() const { return linkErrorDue_; }
+    // A command waits to take the place of the front, whose frame is out.
+    bool replacementWaits() const { return replacing_.has_value(); }
 
     // LinkSession
     void onSendTick() final;
@@ -124,7 +129,8 @@ protected:
     void next(int ms) { host_->armSendTimer(ms); }
     // The last frame whose answer was awaited.
     const QByteArray &sentFrame() const { return sentFrame_; }
-    // An answer refused: the link error at once.
+    // An answer refused: the link error at once (2 ms later; a command given
+    // meanwhile waits behind the one that failed, as under the link error).
     void refuse();
     // The link error: Retry or Cancel.
     void linkError();
@@ -189,6 +195,7 @@ private:
     bool busy_ = false;           // a command runs or waits
     bool owed_ = false;           // the front command failed: it goes again whole
     bool effective_ = false;      // the front command's first frame proper was answered
+    bool linkErrorDue_ = false;   // an answer was refused (or the port failed): the link error is to come
     std::optional<Order> replacing_;  // takes the place of the front, whose frame is out
     QByteArray sentFrame_;        // the last frame whose answer was awaited
     TransmitterView *transmitterView_ = nullptr;

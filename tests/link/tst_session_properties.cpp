@@ -627,7 +627,7 @@ void SessionPropertiesTest::transmitterNeverLeftOn_data()
 void SessionPropertiesTest::transmitterNeverLeftOn()
 {
     QFETCH(Live, live);
-    int keyed = 0, warnings = 0, errors = 0, compared = 0, unknown = 0, hidden = 0;
+    int keyed = 0, warnings = 0, errors = 0, compared = 0, unknown = 0, hidden = 0, beforeError = 0, replacing = 0;
     // The test-mode window's runs are quick, and a value left unknown by a
     // command that ended short is rare: three times as many.
     const int runs = live == Live::TestMode ? 3 * kLiveRunsPerKind : kLiveRunsPerKind;
@@ -642,8 +642,13 @@ void SessionPropertiesTest::transmitterNeverLeftOn()
         compared += run.idleMoments() > 0 ? 1 : 0;
         unknown += run.reachedUnknown ? 1 : 0;
         hidden += run.unknownHidesAChange ? 1 : 0;
+        beforeError += run.actedBeforeLinkError ? 1 : 0;
+        replacing += run.actedWhileReplacementWaited ? 1 : 0;
     }
     qInfo("%d of %d runs compared at idle moments", compared, runs);
+    qInfo("%d had the user act between a line refused and its link error, %d of them while a command waited to "
+          "replace the refused one",
+          beforeError, replacing);
     if (live == Live::TestMode)
         qInfo("%d showed a value unknown after its frame got no right answer, %d of them where the radio's "
               "differed from the one it had acknowledged last",
@@ -657,6 +662,10 @@ void SessionPropertiesTest::transmitterNeverLeftOn()
         QVERIFY(keyed > 0);
         QVERIFY(warnings > 0);
     }
+    // The user acts between a line refused and its link error, also while a
+    // command waits to replace the one refused.
+    QVERIFY(beforeError > 0);
+    QVERIFY(replacing > 0);
     // The test-mode window meets a frame the radio acted on, whose answer
     // was lost, and then a command that ended short.
     if (live == Live::TestMode)

@@ -8,7 +8,7 @@ namespace vqtest {
 namespace {
 
 struct Rule {
-    enum Kind { Unheard, Late, Copy, Delay };
+    enum Kind { Unheard, Late, Copy, Delay, Twice };
     Kind kind;
     QByteArray prefix;
     double ms = 0;
@@ -41,7 +41,7 @@ void applyLineFaults(const QStringList &faults, FakeRadio &radio, VirtualLink &l
 {
     auto rules = std::make_shared<QList<Rule>>();
     static const QStringList kinds{"Silence", "ShortReply", "WrongFirstByte", "Garbage", "LineDrop", "Doubled"};
-    static const QStringList lineKinds{"unheard", "late", "copy", "delay"};
+    static const QStringList lineKinds{"unheard", "late", "copy", "delay", "twice"};
     for (const QString &fault : faults) {
         const QStringList f = fault.split(QLatin1Char(' '));
         const QString what = f.value(0);
@@ -74,6 +74,8 @@ void applyLineFaults(const QStringList &faults, FakeRadio &radio, VirtualLink &l
             return QList<VirtualLink::Piece>{{0, answer}};
         if (struck->kind == Rule::Copy)
             return QList<VirtualLink::Piece>{{0, answer}, {struck->ms, answer}};
+        if (struck->kind == Rule::Twice)
+            return QList<VirtualLink::Piece>{{struck->ms, answer}, {struck->ms, answer}};
         return QList<VirtualLink::Piece>{{struck->ms, answer}};
     };
 }

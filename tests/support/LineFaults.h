@@ -9,6 +9,8 @@
 //   "unheard prefix"   the line loses the frame: the radio never hears it
 //   "late prefix ms"   the radio acts on it; its answer comes ms late
 //   "copy prefix ms"   the answer comes, and a copy of it ms later
+//   "twice prefix ms"  the answer comes ms late, and a copy with it: the
+//                      host finds both at once (a doubled or noisy answer)
 //   "delay prefix ms"  the answer to every such frame comes ms later
 //   "paced"            every byte takes its line time (9600 baud, 8N2)
 //   "sends hex at"     the radio sends these bytes of its own accord at ms
@@ -16,8 +18,8 @@
 //                      every `every` ms from `from` until `until`
 //
 // Each but "delay" strikes the next frame that begins with prefix, once;
-// "unheard", "late" and "copy" take a further number n to strike the n-th
-// such frame instead ("late 080D 440 2").
+// "unheard", "late", "copy" and "twice" take a further number n to strike
+// the n-th such frame instead ("late 080D 440 2").
 
 #include <QString>
 #include <QStringList>

@@ -18,7 +18,7 @@ constexpr double kLatestAnswerMs = 1000;  // beyond the time-out, at most
 constexpr double kLatestCopyMs = 5;       // a doubled answer's copy after the answer
 }  // namespace
 
-SeededRun::SeededRun(Live live, quint32 seed) : live_(live), random_(seed)
+SeededRun::SeededRun(Live live, quint32 seed) : live_(live), random_(seed), quickClicks_(seed ^ 0x9E3779B9u)
 {
     rate_ = std::array<double, 4>{0.0, 0.02, 0.05, 0.10}[size_t(any(0, 3))];
     // Half the runs on a line whose faults are only lost frames, late
@@ -223,6 +223,7 @@ void SeededRun::compare()
     // dialog's set value).
     if (testMode_)
         noteFramesAndAnswers();
+    quickClicks();
     for (; deliveriesSeen_ < link_->deliveries.size(); ++deliveriesSeen_) {
         const VirtualLink::Delivery &d = link_->deliveries[deliveriesSeen_];
         const bool refusal = d.reply.size() == 1 && d.reply.at(0) == char(0x15) && live_ != Live::MeasuredValue;
@@ -353,10 +354,7 @@ PromptAnswer SeededRun::decide(LinkPrompt kind)
         for (int n = any(2, 3), i = 0; i < n; ++i) {
             at += anyMs(0, 400);
             const int action = i == 0 && chance(0.5) ? 0 : i == 1 && chance(0.5) ? any(2, 5) : any(0, 8);
-            link_->schedule(at, [this, action] {
-                if (takesInput())
-                    act(action);
-            });
+            link_->schedule(at, [this, action] { userActs(action); });
         }
     }
     return PromptAnswer::Retry;
@@ -388,20 +386,50 @@ void SeededRun::scheduleActions()
     for (int i = 0; i < count; ++i) {
         at += chance(0.3) ? anyMs(0, 2) : anyMs(2, 400);
         const int action = any(0, 8);
-        link_->schedule(at, [this, action] {
-            if (takesInput())
-                act(action);
-        });
+        link_->schedule(at, [this, action] { userActs(action); });
     }
     // Closed in the end, by the window's Close or the close box; again
     // until it takes.
     link_->schedule(at + anyMs(0, 400), [this] { closeAgain(); });
 }
 
+void SeededRun::userActs(int action)
+{
+    if (!takesInput())
+        return;
+    if (session().isLinkErrorDue()) {
+        actedBeforeLinkError = true;
+        actedWhileReplacementWaited = actedWhileReplacementWaited || session().replacementWaits();
+    }
+    lastAction_ = action;
+    act(action);
+}
+
+void SeededRun::quickClicks()
+{
+    const auto chance = [this](double p) { return std::uniform_real_distribution<double>(0, 1)(quickClicks_) < p; };
+    const auto clickWithin = [this](double ms, int action) {
+        const double at = link_->nowMs() + std::uniform_real_distribution<double>(0, ms)(quickClicks_);
+        link_->schedule(at, [this, action] { userActs(action); });
+    };
+    // A frame has left and its answer is on its way: now and then the user
+    // does again what was done last (another test channel, page or value)
+    // before the answer comes.
+    const bool awaiting = session().isAwaitingReply();
+    if (awaiting && !awaitingSeen_ && lastAction_ >= 0 && lastAction_ < 8 && chance(0.1))
+        clickWithin(3, lastAction_);
+    awaitingSeen_ = awaiting;
+    // A line refused: now and then a click within the 2 ms before its link
+    // error opens (which comes first on a tie).
+    const bool due = session().isLinkErrorDue();
+    if (due && !linkErrorDueSeen_ && chance(0.5))
+        clickWithin(1.9, std::uniform_int_distribution<int>(0, 7)(quickClicks_));
+    linkErrorDueSeen_ = due;
+}
+
 void SeededRun::closeAgain()
 {
-    if (takesInput())
-        act(8);
+    userActs(8);
     if (session().isRunning())
         link_->schedule(link_->nowMs() + anyMs(0, 400), [this] { closeAgain(); });
 }

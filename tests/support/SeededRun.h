@@ -7,7 +7,9 @@
 // cuts answers (the radio has acted), or goes dead for good; on some lines
 // the radio acts and its answers are lost or spoilt, or it refuses, often.
 // Seeded user actions come at any time, some within a millisecond of
-// another, some while the window waits for a quiet line, and the link errors
+// another, some while the window waits for a quiet line, some while a
+// frame's answer is on its way (the last action again) or in the moment
+// between a line refused and its link error, and the link errors
 // are answered Retry or Cancel, sometimes before a late answer has come, so
 // that it lands in a later exchange. Some sessions start with the radio
 // keyed (an earlier one ended with the warning); on some lines the radio
@@ -79,6 +81,11 @@ public:
     // those, where the radio's value was no longer the acknowledged one.
     bool reachedUnknown = false;
     bool unknownHidesAChange = false;
+    // The user acted between a line refused (an answer refused, the line
+    // out of step) and its link error, and, of those, while a command waited
+    // to replace the one whose answer was refused.
+    bool actedBeforeLinkError = false;
+    bool actedWhileReplacementWaited = false;
 
 protected:
     // What the test-mode window shows of the radio's values (none: unknown).
@@ -151,6 +158,12 @@ private:
     QList<VirtualLink::Piece> carry(const QByteArray &frame, const QByteArray &answer);
     vq::PromptAnswer decide(vq::LinkPrompt kind);
     void scheduleActions();
+    // The user's action, where the window takes input now.
+    void userActs(int action);
+    // Now and then a click comes while a frame's answer is on its way, or
+    // within the moment between a line refused and its link error (a random
+    // stream of its own, so that the runs that meet none go as before).
+    void quickClicks();
     void scheduleChatter();
     void closeAgain();
     bool inFrameTable(const QByteArray &frame) const;
@@ -185,6 +198,10 @@ private:
     std::array<int, 3> acknowledged_{-1, -1, 0};  // wide, as the window shows at load
     std::array<bool, 3> uncertain_{false, false, false};
     int writtenSeen_ = 0;
+    std::mt19937 quickClicks_;
+    bool awaitingSeen_ = false;
+    int lastAction_ = -1;
+    bool linkErrorDueSeen_ = false;
 };
 
 }  // namespace vqtest

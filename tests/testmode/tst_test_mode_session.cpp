@@ -525,6 +525,14 @@ void TestModeSessionTest::failedCommandGoesFirst_data()
     QTest::newRow("Narrow refused, Retry, Wide and signalling 4 during the wait: 46, then 11 04")
         << "@100 narrow; @500 wide; @600 signal 4" << QStringList{"WrongFirstByte 47"} << "R"
         << load + " | 101: 47 | 1104: 46 | 1105: 11 04" << "channel 1, signalling 4, wide";
+    // Channel 6 chosen while channel 5's acknowledgement is on its way waits
+    // to replace it; the answer comes doubled, so the line is out of step,
+    // and the link error is due 2 ms later. Signalling 4 chosen within those
+    // 2 ms waits behind channel 6: after Retry channel 6 goes, then
+    // signalling 4.
+    QTest::newRow("channel 6 waiting for channel 5, the line out of step, signalling 4 before the link error")
+        << "@100 channel 5; @160 channel 6; @172 signal 4" << QStringList{"twice 06 20 2"} << "R"
+        << load + " | 150: 10 05 | 151: 06 | 1174: 10 06 | 1175: 06 | 1176: 11 04" << "channel 6, signalling 4, wide";
 }
 
 void TestModeSessionTest::failedCommandGoesFirst()
@@ -546,6 +554,7 @@ void TestModeSessionTest::failedCommandGoesFirst()
     QCOMPARE(t.p.NarrowMode, m.narrow);
     QCOMPARE(t.session.SelectedSignalling, m.signalling);
     QCOMPARE(t.p.SelectedTestChannel, m.channel);
+    QCOMPARE(t.shown(), t.radioHas());
     QCOMPARE(t.link.brokenLineRule(), QString());
     QVERIFY(!t.session.isBusy());
 }

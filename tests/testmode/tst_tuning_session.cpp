@@ -461,6 +461,14 @@ void TuningSessionTest::failedCommandGoesFirst_data()
     QTest::newRow("a value refused, Retry, a newer one during the wait: only the newer one")
         << f4 << 7 << "slide 2D@0; slide 2E@300; ok@2000" << QStringList{"WrongFirstByte 1D202D"} << "R"
         << "1D202D 1D202E 1D0E" << "1D=2E, kept 1D";
+    // Another tab chosen while the status of the first is on its way waits to
+    // replace that page select; the status comes doubled, so the line is out
+    // of step, and the link error is due 2 ms later. A value given within
+    // those 2 ms waits behind the tab: after Retry the tab's point is
+    // selected, then the value goes to it.
+    QTest::newRow("a tab waiting for another's status, the line out of step, a value before the link error")
+        << f1 << 1 << "page 2@0; page 3@15; slide 40@27; ok@2500" << QStringList{"twice 07 20"} << "R"
+        << "330D 07 310D 07 06 312040 310E" << "31=40, kept 31";
 }
 
 void TuningSessionTest::noCommandJumpsTheLine_data()

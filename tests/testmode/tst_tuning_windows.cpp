@@ -123,6 +123,14 @@ struct TuningWindow {
         QTest::qWait(60);
         return frames();
     }
+    // Clicks the page's tab and waits until its page select has ended;
+    // false when the page is not shown then.
+    bool clickTab(int page)
+    {
+        QTabBar *tabs = pages()->SSTabTune->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(page).center());
+        return pages()->SSTabTune->currentIndex() == page && idle();
+    }
     // Waits until no command runs: its last answer is in, none waits its
     // turn, and no link error waits for the user.
     bool idle()
@@ -320,12 +328,8 @@ void TuningWindowsTest::everyWayShowsTheValueTheRadioHolds()
     QFETCH(Way, then);
     QFETCH(int, thenShown);
     TuningWindow w(item);
-    if (page > 0) {
-        QTabBar *tabs = w.pages()->SSTabTune->tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(page).center());
-        QCOMPARE(w.pages()->SSTabTune->currentIndex(), page);
-        QVERIFY(w.idle());
-    }
+    if (page > 0)
+        QVERIFY(w.clickTab(page));
     const int code = w.form->session().setup().codes.at(size_t(page));
     const auto frame = [code](int what, int value = -1) {
         QByteArray f;
@@ -393,11 +397,8 @@ void TuningWindowsTest::barIsDrawnAtItsValue()
     QFETCH(Way, up);
     QFETCH(Way, down);
     TuningWindow w(item);
-    if (page > 0) {
-        QTabBar *tabs = w.pages()->SSTabTune->tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(page).center());
-        QVERIFY(w.idle());
-    }
+    if (page > 0)
+        QVERIFY(w.clickTab(page));
     TuneValuePage *pg = w.page(page);
     QTRY_COMPARE_WITH_TIMEOUT(vqtest::barShownAtItsValue(pg->PrgValue), QString(), 2000);
     const int atOpen = pg->PrgValue->value();

@@ -411,7 +411,7 @@ void WindowPropertiesTest::widgetsShowWhatTheRadioHas()
 {
     QFETCH(Live, live);
     QFETCH(int, runs);
-    int errors = 0, compared = 0, unknown = 0, pages = 0;
+    int errors = 0, compared = 0, unknown = 0, pages = 0, beforeError = 0, replacing = 0;
     for (quint32 seed = 1; seed <= quint32(runs); ++seed) {
         QString violation, trace;
         {
@@ -423,6 +423,8 @@ void WindowPropertiesTest::widgetsShowWhatTheRadioHas()
             compared += run.idleMoments() > 0 ? 1 : 0;
             unknown += run.reachedUnknown ? 1 : 0;
             pages += run.comparedWithTheRadio ? 1 : 0;
+            beforeError += run.actedBeforeLinkError ? 1 : 0;
+            replacing += run.actedWhileReplacementWaited ? 1 : 0;
         }
         QCoreApplication::processEvents();
         if (!violation.isEmpty())
@@ -430,6 +432,9 @@ void WindowPropertiesTest::widgetsShowWhatTheRadioHas()
         QVERIFY2(violation.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(violation)));
     }
     qInfo("%d of %d runs compared at idle moments, %d met a link error", compared, runs, errors);
+    qInfo("%d had the user act between a line refused and its link error, %d of them while a command waited to "
+          "replace the refused one",
+          beforeError, replacing);
     if (live == Live::TestMode)
         qInfo("%d showed a value unknown after its frame got no right answer", unknown);
     else
@@ -437,6 +442,8 @@ void WindowPropertiesTest::widgetsShowWhatTheRadioHas()
     QVERIFY(errors > 0);
     QVERIFY(compared > 0);
     QVERIFY(live == Live::TestMode || pages > 0);
+    QVERIFY(beforeError > 0);
+    QVERIFY(live != Live::TestMode || replacing > 0);
 }
 
 QTEST_MAIN(WindowPropertiesTest)
