@@ -49,7 +49,7 @@ void SerialLinkTest::pulledCableStopsReadingAtOnce()
     if (frameOut)
         QVERIFY(link.write(QByteArray::fromHex("1005")));
     link.setThreshold(threshold);
-    QTest::qWait(20);  // the radio may answer: nothing is awaited that it sends
+    QTest::qWait(20);  // the frame reaches the radio, which answers nothing out of test mode
     radio.dropLine();
     if (writesAfterThePull)
         link.write(QByteArray::fromHex("0806"));

@@ -8,7 +8,6 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QString>
-#include <QWindow>
 
 namespace vqtest {
 

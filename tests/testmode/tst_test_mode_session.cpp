@@ -533,6 +533,12 @@ void TestModeSessionTest::failedCommandGoesFirst_data()
     QTest::newRow("channel 6 waiting for channel 5, the line out of step, signalling 4 before the link error")
         << "@100 channel 5; @160 channel 6; @172 signal 4" << QStringList{"twice 06 20 2"} << "R"
         << load + " | 150: 10 05 | 151: 06 | 1174: 10 06 | 1175: 06 | 1176: 11 04" << "channel 6, signalling 4, wide";
+    // Signalling 5 chosen within the 2 ms after signalling 3 was refused
+    // takes its place and goes before the link error, which then no longer
+    // comes: a later command cuts a chain short as ever.
+    QTest::newRow("signalling 3 refused, signalling 5 before the link error goes in its place; later chains as ever")
+        << "@100 signal 3; @102 signal 5; @200 channel 7; @250.5 signal 4" << QStringList{"WrongFirstByte 1103"} << ""
+        << load + " | 101: 11 03 | 103: 11 05 | 250: 10 07 | 251.5: 11 04" << "channel 7, signalling 4, wide";
 }
 
 void TestModeSessionTest::failedCommandGoesFirst()
