@@ -202,6 +202,7 @@ QByteArray FakeRadio::answerTestMode(const QByteArray &frame)
     }
     if (isTuningItemCode(command) && argument == 0x0D) {
         next.item = command;
+        next.selected = command;
         return ack();
     }
     return answerTuning(frame);

@@ -78,6 +78,7 @@ public:
         bool transmitting = false;  // 08 0D switches the transmitter on, 08 0E off
         bool narrow = false;        // 47 narrow, 46 wide
         int item = 0;               // the code of the last tuning item entered (c 0D)
+        int selected = 0;           // the code of the last c 0D: an item entered, or a point of it
         // Tuning: the values set (c 20 v) by point code; the item codes that
         // also name a narrow value hold one value per bandwidth (tuneKey).
         QMap<int, int> tuneValues;

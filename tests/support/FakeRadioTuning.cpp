@@ -93,6 +93,7 @@ QByteArray FakeRadio::answerTuning(const QByteArray &frame)
         return QByteArray();
     switch (static_cast<uint8_t>(frame.at(1))) {
     case 0x0D:  // a point of the item entered
+        next.selected = code;
         return QByteArray(1, kAck);
     case 0x20:
         next.tuneValues[tuneKey(code)] = static_cast<uint8_t>(frame.at(2));

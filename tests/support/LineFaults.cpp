@@ -8,11 +8,12 @@ namespace vqtest {
 namespace {
 
 struct Rule {
-    enum Kind { Unheard, Late, Copy, Delay, Twice };
+    enum Kind { Unheard, Late, Copy, Delay, Twice, Spoilt };
     Kind kind;
     QByteArray prefix;
     double ms = 0;
     int skip = 0;  // such frames to pass over first
+    QByteArray bytes;  // a spoilt answer
 };
 
 // The first rule of these kinds that strikes the frame; a rule that strikes
@@ -41,7 +42,7 @@ void applyLineFaults(const QStringList &faults, FakeRadio &radio, VirtualLink &l
 {
     auto rules = std::make_shared<QList<Rule>>();
     static const QStringList kinds{"Silence", "ShortReply", "WrongFirstByte", "Garbage", "LineDrop", "Doubled"};
-    static const QStringList lineKinds{"unheard", "late", "copy", "delay", "twice"};
+    static const QStringList lineKinds{"unheard", "late", "copy", "delay", "twice", "spoilt"};
     for (const QString &fault : faults) {
         const QStringList f = fault.split(QLatin1Char(' '));
         const QString what = f.value(0);
@@ -60,9 +61,11 @@ void applyLineFaults(const QStringList &faults, FakeRadio &radio, VirtualLink &l
             radio.faults << RadioFault::onFrame(RadioFault::Kind(kinds.indexOf(what)), prefix);
         } else if (lineKinds.contains(what)) {
             const auto kind = Rule::Kind(lineKinds.indexOf(what));
-            const bool timed = kind != Rule::Unheard;
-            const int n = f.value(timed ? 3 : 2, QStringLiteral("1")).toInt();
-            *rules << Rule{kind, prefix, timed ? f.value(2).toDouble() : 0.0, std::max(1, n) - 1};
+            const bool timed = kind != Rule::Unheard && kind != Rule::Spoilt;
+            const bool spoilt = kind == Rule::Spoilt;
+            const int n = f.value(timed || spoilt ? 3 : 2, QStringLiteral("1")).toInt();
+            *rules << Rule{kind, prefix, timed ? f.value(2).toDouble() : 0.0, std::max(1, n) - 1,
+                           spoilt ? QByteArray::fromHex(f.value(2).toLatin1()) : QByteArray()};
         } else {
             qFatal("unknown line fault");
         }
@@ -74,6 +77,8 @@ void applyLineFaults(const QStringList &faults, FakeRadio &radio, VirtualLink &l
             return QList<VirtualLink::Piece>{{0, answer}};
         if (struck->kind == Rule::Copy)
             return QList<VirtualLink::Piece>{{0, answer}, {struck->ms, answer}};
+        if (struck->kind == Rule::Spoilt)
+            return QList<VirtualLink::Piece>{{0, struck->bytes}};
         if (struck->kind == Rule::Twice)
             return QList<VirtualLink::Piece>{{struck->ms, answer}, {struck->ms, answer}};
         return QList<VirtualLink::Piece>{{struck->ms, answer}};

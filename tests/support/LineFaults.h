@@ -12,13 +12,15 @@
 //   "twice prefix ms"  the answer comes ms late, and a copy with it: the
 //                      host finds both at once (a doubled or noisy answer)
 //   "delay prefix ms"  the answer to every such frame comes ms later
+//   "spoilt prefix hex"  the radio acts on it; its answer arrives as these
+//                      bytes instead (spoilt on the line)
 //   "paced"            every byte takes its line time (9600 baud, 8N2)
 //   "sends hex at"     the radio sends these bytes of its own accord at ms
 //                      `at`; "sends hex from every until" again and again,
 //                      every `every` ms from `from` until `until`
 //
 // Each but "delay" strikes the next frame that begins with prefix, once;
-// "unheard", "late", "copy" and "twice" take a further number n to strike
+// "unheard", "late", "copy", "twice" and "spoilt" take a further number n to strike
 // the n-th such frame instead ("late 080D 440 2").
 
 #include <QString>
