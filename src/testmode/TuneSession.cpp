@@ -91,7 +91,7 @@ void TuneSession::start()
     NoteTransmitterSessionStarts(program_);
     startShowingTransmitter();
     TuneCommand = NoCommand;
-    TunePage = 0;
+    TunePage = radioPage_ = 0;
     program_.TestLinkAborted = false;
     // The port is opened at load and stays open; nothing is sent.
     portReady_ = openForStart();
@@ -237,6 +237,8 @@ void TuneSession::sendTick()
     if (!sendFrame(out, replyLength, answerTimeoutMs()))
         return;  // the line is out of step (the link error follows), or not its time yet
     sent_ = Sent{TuneCommand, program_.LinkStep, prefix, starts_};
+    if (TuneCommand == PageSelect && !prefix && sent_.step == 1)
+        radioPage_ = front().detail;  // heard or not: no answer can tell better
     if (out.size() == 3 && uint8_t(out.at(1)) == frame::TunePointSetValue) {
         for (size_t k = 0; k < setup_.codes.size(); ++k)
             if (setup_.codes[k] == uint8_t(out.at(0)))
@@ -428,6 +430,7 @@ void TuneSession::answer(const QByteArray &reply)
     case Judged::SwitchOffUnconfirmed:
         // The page select's chain ends here.
         host_->stopTimeout();
+        pageSelectEndsUnsent();
         commandEnds();
         return;
     case Judged::Right:
@@ -511,6 +514,17 @@ void TuneSession::answer(const QByteArray &reply)
     default:
         return;
     }
+}
+
+void TuneSession::pageSelectEndsUnsent()
+{
+    // A page select waiting in line goes on to its own page, which the
+    // dialog shows already.
+    if (inLine([](const Order &o) { return o.command == PageSelect; }) || TunePage == radioPage_)
+        return;
+    TunePage = radioPage_;
+    if (view_)
+        view_->showSelectedPage(TunePage);
 }
 
 void TuneSession::done()

@@ -28,6 +28,11 @@
 // TestLinkSession). Frames are built when they are sent, so repeated changes
 // send the latest value.
 //
+// The page selected: a page select whose chain ends unsent (the switch-off
+// before it not confirmed) puts the dialog back on the page the radio has
+// selected, the page whose select frame went last, sending nothing; a click
+// on the tab selects it again as usual.
+//
 // The transmitter: from the moment an 08 0D leaves until a switch-off is
 // confirmed (two 08 0E answered 06 one after the other, testmode/
 // Transmitter.h) it may be on (Program::TransmitterMayBeOn, shared with the
@@ -55,6 +60,9 @@ class TuneView : public TransmitterView {
 public:
     // After a page select: show the page's value in its controls.
     virtual void showPageValue(int page) = 0;
+    // A page select ended unsent: show the page the radio has selected, with
+    // its value, starting nothing.
+    virtual void showSelectedPage(int page) = 0;
     // A value measured by the radio (measured-value dialog).
     virtual void showMeasuredValue(int value) = 0;
 };
@@ -176,6 +184,9 @@ private:
     // What an accepted answer tells of the transmitter and the value measured.
     void note(const QByteArray &reply);
     void recalcPage(int page);
+    // The page select at the front ends unsent: unless another waits, the
+    // dialog goes back to the radio's page.
+    void pageSelectEndsUnsent();
     void done();
 
     TuneItemSetup setup_;
@@ -188,6 +199,9 @@ private:
     bool quiet_ = false;         // the pause between measuring cycles
     bool portReady_ = false;     // the port opened at load
     int starts_ = 0;             // counts the starts of commands
+    // The page the radio has selected: the one whose select frame went last
+    // (before any, the Test page, whose point the item's entry selected).
+    int radioPage_ = 0;
     Sent sent_;
 };
 

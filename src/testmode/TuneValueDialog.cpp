@@ -142,10 +142,27 @@ void TuneValueDialog::showPageValue(int p)
     showValue(p, value(p));
 }
 
+void TuneValueDialog::showSelectedPage(int p)
+{
+    if (p < 0 || p >= int(pages.size()))
+        return;
+    {
+        // The radio has this page already: no page select.
+        const QSignalBlocker blocker(SSTabTune);
+        SSTabTune->setCurrentIndex(p);
+    }
+    setTabStops(p);
+    showPageValue(p);
+}
+
 void TuneValueDialog::SSTabTune_Click(int index)
 {
     session().selectPage(index);
-    // Only the slider of the page shown is a tab stop.
+    setTabStops(index);
+}
+
+void TuneValueDialog::setTabStops(int index)
+{
     for (TuneValuePage *p : pages)
         p->SldValue->setFocusPolicy(p->page == index ? Qt::StrongFocus : Qt::ClickFocus);
 }

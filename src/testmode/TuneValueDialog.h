@@ -37,6 +37,7 @@ public:
     // TuneView
     void showTransmit(bool transmitting) override;
     void showPageValue(int page) override;
+    void showSelectedPage(int page) override;
     void showMeasuredValue(int) override {}
 
 protected:
@@ -49,6 +50,8 @@ private:
     void showValue(int p, int value);
     bool testPageLimitCheck(int p, int value, bool settled);
     void SSTabTune_Click(int index);
+    // Only the slider of the page shown is a tab stop.
+    void setTabStops(int index);
     void SldValue_Scroll(int p, int value);
     void SldValue_Change(int p, int value);
     void txtTuneValue_Change(int p);

@@ -35,6 +35,7 @@ public:
     // TuneView
     void showTransmit(bool) override {}
     void showPageValue(int) override {}
+    void showSelectedPage(int) override {}
     void showMeasuredValue(int value) override;
 };
 

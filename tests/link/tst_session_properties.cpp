@@ -441,6 +441,7 @@ public:
     }
     // TuneView
     void showPageValue(int) override {}
+    void showSelectedPage(int) override {}  // the run reads the session's page
     void showMeasuredValue(int) override {}
 
 private:
@@ -543,9 +544,13 @@ void LiveRun::act(int action)
         else
             tune_->togglePtt();
         return;
-    case 2:
-        tune_->selectPage(any(0, tune_->lastPage()));
+    case 2: {
+        const int page = any(0, tune_->lastPage());
+        if (!tune_->isClosing())
+            userSelectsPage(page);
+        tune_->selectPage(page);
         return;
+    }
     case 3:
     case 4: {
         const int page = tune_->TunePage;
@@ -627,7 +632,8 @@ void SessionPropertiesTest::transmitterNeverLeftOn_data()
 void SessionPropertiesTest::transmitterNeverLeftOn()
 {
     QFETCH(Live, live);
-    int keyed = 0, warnings = 0, errors = 0, compared = 0, unknown = 0, hidden = 0, beforeError = 0, replacing = 0;
+    int keyed = 0, warnings = 0, errors = 0, compared = 0, unknown = 0, hidden = 0, beforeError = 0, replacing = 0,
+        putBack = 0, putBackUnknown = 0;
     // The test-mode window's runs are quick, and a value left unknown by a
     // command that ended short is rare: three times as many.
     const int runs = live == Live::TestMode ? 3 * kLiveRunsPerKind : kLiveRunsPerKind;
@@ -644,8 +650,15 @@ void SessionPropertiesTest::transmitterNeverLeftOn()
         hidden += run.unknownHidesAChange ? 1 : 0;
         beforeError += run.actedBeforeLinkError ? 1 : 0;
         replacing += run.actedWhileReplacementWaited ? 1 : 0;
+        putBack += run.pagePutBack ? 1 : 0;
+        putBackUnknown += run.pagePutBackUnknown ? 1 : 0;
     }
     qInfo("%d of %d runs compared at idle moments", compared, runs);
+    const bool multiPage = live == Live::SixPages || live == Live::FourPages;
+    if (multiPage)
+        qInfo("%d showed the radio's page after a page select ended unsent, %d of them where the last select "
+              "got no right answer",
+              putBack, putBackUnknown);
     qInfo("%d had the user act between a line refused and its link error, %d of them while a command waited to "
           "replace the refused one",
           beforeError, replacing);
@@ -670,6 +683,9 @@ void SessionPropertiesTest::transmitterNeverLeftOn()
     // was lost, and then a command that ended short.
     if (live == Live::TestMode)
         QVERIFY(hidden > 0);
+    // A multi-page dialog meets a page select that ends unsent.
+    if (multiPage)
+        QVERIFY(putBack > 0);
 }
 
 QTEST_GUILESS_MAIN(SessionPropertiesTest)

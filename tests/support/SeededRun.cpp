@@ -63,6 +63,8 @@ SeededRun::SeededRun(Live live, quint32 seed) : live_(live), random_(seed), quic
     radio_.testMode.narrow = choice.narrow;
     radio_.receive(vq::ItemEntryFrame(vq::TuningItemAt(item)), 0);
     setup_ = vq::TuneItemSetupFor(choice.dialog, item, choice.narrow);
+    // The item entered has its Test page's point selected.
+    acknowledged_[PageValue] = selectWritten_ = setup_->codes.front();
 }
 
 SeededRun::~SeededRun() = default;
@@ -143,10 +145,36 @@ QString SeededRun::mismatch()
         return QStringLiteral("transmit is shown, the transmitter cannot be on");
     if (testMode_)
         return testModeMismatch();
+    if (const QString page = pageMismatch(); !page.isEmpty())
+        return page;
     // The dialog's controls, and every point the user changed.
     if (const QString controls = shownValuesMismatch(); !controls.isEmpty())
         return controls;
     return valuesMismatch(false);
+}
+
+QString SeededRun::pageMismatch()
+{
+    if (live_ != Live::SixPages && live_ != Live::FourPages)
+        return QString();
+    const int page = tune_->TunePage;
+    const int shown = setup_->codes.at(size_t(page));
+    if (page != chosenPage_) {
+        pagePutBack = true;
+        pagePutBackUnknown = pagePutBackUnknown || uncertain_[PageValue];
+    }
+    const auto hex = [](int code) { return QString::number(code, 16).toUpper(); };
+    if (shown != selectWritten_)
+        return QStringLiteral("page %1 (code %2) shown, the last page select written was code %3")
+            .arg(page)
+            .arg(hex(shown), hex(selectWritten_));
+    // Where the select frame that went last got no right answer, no one can
+    // know whether the radio heard it.
+    if (!uncertain_[PageValue] && radio_.testMode.selected != shown)
+        return QStringLiteral("page %1 (code %2) shown, the radio has code %3 selected")
+            .arg(page)
+            .arg(hex(shown), hex(radio_.testMode.selected));
+    return QString();
 }
 
 QString SeededRun::testModeMismatch()
@@ -187,8 +215,14 @@ QString SeededRun::testModeMismatch()
 
 void SeededRun::noteFramesAndAnswers()
 {
-    // The value a frame of the window sets, and which.
-    const auto sets = [](const QByteArray &f) -> std::optional<std::pair<Value, int>> {
+    // The value a frame of the window or dialog sets, and which.
+    const auto sets = [this](const QByteArray &f) -> std::optional<std::pair<Value, int>> {
+        if (!testMode_) {
+            const std::vector<uint8_t> &codes = setup_->codes;
+            if (f.size() == 2 && f.at(1) == 0x0D && std::find(codes.begin(), codes.end(), uint8_t(f.at(0))) != codes.end())
+                return std::make_pair(PageValue, int(uint8_t(f.at(0))));
+            return std::nullopt;
+        }
         if (f.size() == 2 && f.at(0) == 0x10)
             return std::make_pair(ChannelValue, int(uint8_t(f.at(1))));
         if (f.size() == 2 && f.at(0) == 0x11)
@@ -198,8 +232,11 @@ void SeededRun::noteFramesAndAnswers()
         return std::nullopt;
     };
     for (; writtenSeen_ < link_->written.size(); ++writtenSeen_)
-        if (const auto value = sets(link_->written[writtenSeen_].bytes))
+        if (const auto value = sets(link_->written[writtenSeen_].bytes)) {
             uncertain_[size_t(value->first)] = true;
+            if (value->first == PageValue)
+                selectWritten_ = value->second;
+        }
     for (int i = deliveriesSeen_; i < link_->deliveries.size(); ++i) {
         const VirtualLink::Delivery &d = link_->deliveries[i];
         if (!d.taken || d.afterWritten < 0)
@@ -221,8 +258,7 @@ void SeededRun::compare()
     // and the program part ways where no program can tell. The radio's own
     // refusal tells, except where any answer is taken (the measured-value
     // dialog's set value).
-    if (testMode_)
-        noteFramesAndAnswers();
+    noteFramesAndAnswers();
     quickClicks();
     for (; deliveriesSeen_ < link_->deliveries.size(); ++deliveriesSeen_) {
         const VirtualLink::Delivery &d = link_->deliveries[deliveriesSeen_];

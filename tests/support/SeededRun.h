@@ -26,7 +26,9 @@
 // radio keyed means transmit is shown, and transmit shown means the
 // transmitter may be on; in tuning, every point the user changed holds the
 // value shown, at OK too, and after Cancel every point is back at its value
-// at open. What cannot be known is left out: a run is no longer compared
+// at open; a multi-page dialog shows the page whose select frame went last,
+// and the radio has that page selected unless that frame got no right
+// answer. What cannot be known is left out: a run is no longer compared
 // once an answer was taken for a frame the line lost (the radio never heard
 // it), nor after Cancel in a link error.
 //
@@ -86,6 +88,12 @@ public:
     // to replace the one whose answer was refused.
     bool actedBeforeLinkError = false;
     bool actedWhileReplacementWaited = false;
+    // A multi-page dialog showed, at an idle moment, another page than the
+    // one the user chose last (a page select that ended unsent put it
+    // back), and, of those, where the select frame that went last got no
+    // right answer, so that the radio's page could not be compared.
+    bool pagePutBack = false;
+    bool pagePutBackUnknown = false;
 
 protected:
     // What the test-mode window shows of the radio's values (none: unknown).
@@ -127,6 +135,8 @@ protected:
     void pageEstimated(int page) { changedPages_.erase(page); }
     // The page shows a value of the user's, which went to the radio.
     bool userChanged(int page) const { return changedPages_.count(page) > 0; }
+    // The user chose a page (a tab).
+    void userSelectsPage(int page) { chosenPage_ = page; }
     // OK or Cancel (or another way of closing).
     void userCloses(bool ok);
     // The user's clicks reach the window now.
@@ -172,8 +182,12 @@ private:
     bool idle() const;
     QString mismatch();
     QString testModeMismatch();
-    // Of the window's test channel, signalling and bandwidth: a frame that
-    // sets it was written and got no right answer taken.
+    // A multi-page dialog: the page shown against the select frames and the
+    // radio's page.
+    QString pageMismatch();
+    // Of the window's test channel, signalling and bandwidth, or of a
+    // multi-page dialog's page: a frame that sets it was written and got no
+    // right answer taken.
     void noteFramesAndAnswers();
     QString valuesMismatch(bool atOpen) const;
     void fail(const QString &what);
@@ -191,12 +205,15 @@ private:
     int idleMoments_ = 0;
     QString mismatch_;  // the first difference found
     QStringList actions_;
-    // Per value of the test-mode window (channel, signalling, bandwidth):
-    // what the radio answered right last (-1 none), and whether a frame
-    // that sets it was written since without a right answer.
-    enum Value { ChannelValue, SignallingValue, BandwidthValue };
-    std::array<int, 3> acknowledged_{-1, -1, 0};  // wide, as the window shows at load
-    std::array<bool, 3> uncertain_{false, false, false};
+    // Per value of the test-mode window (channel, signalling, bandwidth) or
+    // of a multi-page dialog (the point selected, by its code): what the
+    // radio answered right last (-1 none), and whether a frame that sets it
+    // was written since without a right answer.
+    enum Value { ChannelValue, SignallingValue, BandwidthValue, PageValue };
+    std::array<int, 4> acknowledged_{-1, -1, 0, -1};  // wide, as the window shows at load
+    std::array<bool, 4> uncertain_{false, false, false, false};
+    int selectWritten_ = -1;  // the code of the last select frame written (the item entered at first)
+    int chosenPage_ = 0;
     int writtenSeen_ = 0;
     std::mt19937 quickClicks_;
     bool awaitingSeen_ = false;

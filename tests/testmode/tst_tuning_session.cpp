@@ -23,9 +23,11 @@ class RecordingView : public TuneView {
 public:
     QString ptt;  // R red, G green, in order
     QList<int> pagesShown;
+    QList<int> pagesPutBack;
     QList<int> measured;
     void showTransmit(bool transmitting) override { ptt += transmitting ? QLatin1Char('R') : QLatin1Char('G'); }
     void showPageValue(int page) override { pagesShown << page; }
+    void showSelectedPage(int page) override { pagesPutBack << page; }
     void showMeasuredValue(int value) override { measured << value; }
 };
 
@@ -140,6 +142,34 @@ struct Tune {
     }
 };
 
+// The columns of a scripted run on a faulty line: the dialog and its item,
+// the user's actions (Tune::run), the line's faults (support/LineFaults.h),
+// the answers to the link errors (R retry, C cancel, each after the ms
+// given) and the frames the radio heard.
+void addScriptedRunColumns()
+{
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<QString>("frames");
+}
+
+// The row's script run on its faulty line, the link errors answered as it
+// says (the columns above).
+std::unique_ptr<Tune> runRow(double tailMs)
+{
+    QFETCH(int, dialog);
+    QFETCH(int, item);
+    QFETCH(QString, script);
+    QFETCH(QStringList, faults);
+    QFETCH(QString, answers);
+    auto t = std::make_unique<Tune>(TuningDialog(dialog), item);
+    t->run(faults, answers, script, tailMs);
+    return t;
+}
+
 RadioFault faultAt(RadioFault::Kind kind, int dialogFrame)
 {
     return RadioFault::at(kind, 3 + dialogFrame);  // "TUNING " and the item entry come first
@@ -161,6 +191,7 @@ private Q_SLOTS:
     void failedCommandGoesFirst();
     void noCommandJumpsTheLine_data();
     void noCommandJumpsTheLine();
+    void refusedSwitchOffBeforeAPageSelect_data();
     void refusedSwitchOffBeforeAPageSelect();
     void laterCommandWaitsForTheAnswer();
     void pageSelectShowsThePageAndClosesThePort();
@@ -346,12 +377,7 @@ void TuningSessionTest::transmitterNeverLeftOn_data()
     // Whatever is lost, refused or replaced, the transmitter goes off before
     // the next command, and the dialog never goes with the radio keyed
     // unless the user was told.
-    QTest::addColumn<int>("dialog");
-    QTest::addColumn<int>("item");
-    QTest::addColumn<QString>("script");
-    QTest::addColumn<QStringList>("faults");  // as support/LineFaults.h reads them
-    QTest::addColumn<QString>("answers");     // R retry, C cancel, each after ms given
-    QTest::addColumn<QString>("frames");
+    addScriptedRunColumns();
     QTest::addColumn<bool>("warned");
 
     const int f1 = int(TuningDialog::TunningForm1), f2 = int(TuningDialog::TunningForm2),
@@ -374,10 +400,11 @@ void TuningSessionTest::transmitterNeverLeftOn_data()
            "320E"
         << false;
     // The key-on never left: the refused switch-off leaves the transmitter
-    // off, shown so, and the next PTT click keys it on.
+    // off, shown so, and the next PTT click keys it on. The tab's page was
+    // never selected: the dialog is back on the Test page, which OK keeps.
     QTest::newRow("a tab before the key-on left, its switch-off refused: the next PTT keys on")
         << f1 << 1 << "ptt@0; page 2@10; ptt@300; ok@600" << QStringList{"WrongFirstByte 080E"} << ""
-        << "080E 080D 080E 080E 330E" << false;
+        << "080E 080D 080E 080E 120E" << false;
     QTest::newRow("a refused Test value drops no switch-off")
         << f1 << 1 << "ptt@0; ptt@100; drop@110; ok@300" << QStringList{} << "" << "080D 080E 080E 120E" << false;
     QTest::newRow("single value: the key-on answer lost, Cancel")
@@ -387,11 +414,12 @@ void TuningSessionTest::transmitterNeverLeftOn_data()
     // switch-off. The late 06 is not taken for its answer.
     // PTT off, a tab clicked before its answer, which refuses; Retry: the
     // page select's switch-off is refused too, and the dialog shows
-    // transmit. The next PTT click switches off.
+    // transmit, back on the Test page. The next PTT click switches off, and
+    // OK keeps the Test page.
     QTest::newRow("PTT while the dialog shows transmit after refused switch-offs: off")
         << f1 << 1 << "ptt@0; ptt@100; page 2@155; ptt@1500; ok@2000"
         << QStringList{"late 080E 10", "WrongFirstByte 080E", "WrongFirstByte 080E"} << "R"
-        << "080D 080E 080E 080E 080E 330E" << false;
+        << "080D 080E 080E 080E 080E 120E" << false;
     QTest::newRow("key-on answered 440 ms late, Cancel before it comes: the user is told")
         << f1 << 1 << "ptt@0" << QStringList{"WrongFirstByte 080D", "late 080D 440 2", "unheard 080E"} << "RC243"
         << "080D 080D 080E" << true;
@@ -432,12 +460,7 @@ void TuningSessionTest::failedCommandGoesFirst_data()
     // After Retry the command of the link error goes again first, then the
     // ones given meanwhile, unless one sets the same thing whole: the radio
     // ends with the values the dialog showed.
-    QTest::addColumn<int>("dialog");
-    QTest::addColumn<int>("item");
-    QTest::addColumn<QString>("script");
-    QTest::addColumn<QStringList>("faults");  // as support/LineFaults.h reads them
-    QTest::addColumn<QString>("answers");     // to the link errors
-    QTest::addColumn<QString>("frames");
+    addScriptedRunColumns();
     QTest::addColumn<QString>("radio");       // "code=value ..., kept code"
 
     const int f1 = int(TuningDialog::TunningForm1), f4 = int(TuningDialog::TunningForm4);
@@ -477,12 +500,7 @@ void TuningSessionTest::noCommandJumpsTheLine_data()
     // that sets whole what an earlier one sets drops it, and never goes
     // ahead of one that waits between them. OK ends the session only once
     // every command before it has gone.
-    QTest::addColumn<int>("dialog");
-    QTest::addColumn<int>("item");
-    QTest::addColumn<QString>("script");
-    QTest::addColumn<QStringList>("faults");
-    QTest::addColumn<QString>("answers");
-    QTest::addColumn<QString>("frames");
+    addScriptedRunColumns();
     QTest::addColumn<QString>("radio");
 
     const int f1 = int(TuningDialog::TunningForm1), f3 = int(TuningDialog::TunningForm3),
@@ -506,15 +524,10 @@ void TuningSessionTest::noCommandJumpsTheLine() { failedCommandGoesFirst(); }
 
 void TuningSessionTest::failedCommandGoesFirst()
 {
-    QFETCH(int, dialog);
-    QFETCH(int, item);
-    QFETCH(QString, script);
-    QFETCH(QStringList, faults);
-    QFETCH(QString, answers);
     QFETCH(QString, frames);
     QFETCH(QString, radio);
-    Tune t(TuningDialog(dialog), item);
-    t.run(faults, answers, script, 3000);
+    const std::unique_ptr<Tune> run = runRow(3000);
+    Tune &t = *run;
     QCOMPARE(t.frames(), frames);
     const auto hex = [](int v) { return QString::number(v, 16).toUpper().rightJustified(2, QLatin1Char('0')); };
     QStringList values;
@@ -529,15 +542,10 @@ void TuningSessionTest::failedCommandGoesFirst()
 
 void TuningSessionTest::transmitterNeverLeftOn()
 {
-    QFETCH(int, dialog);
-    QFETCH(int, item);
-    QFETCH(QString, script);
-    QFETCH(QStringList, faults);
-    QFETCH(QString, answers);
     QFETCH(QString, frames);
     QFETCH(bool, warned);
-    Tune t(TuningDialog(dialog), item);
-    t.run(faults, answers, script, 10000);
+    const std::unique_ptr<Tune> run = runRow(10000);
+    Tune &t = *run;
     QCOMPARE(t.frames(), frames);
     const bool told = !t.link->prompts.isEmpty() && t.link->prompts.last().kind == LinkPrompt::TransmitterMayBeOn;
     QCOMPARE(told, warned);
@@ -549,22 +557,73 @@ void TuningSessionTest::transmitterNeverLeftOn()
     QVERIFY(!t.link->portOpen());
 }
 
+void TuningSessionTest::refusedSwitchOffBeforeAPageSelect_data()
+{
+    addScriptedRunColumns();
+    QTest::addColumn<int>("page");         // the page the dialog shows once the chain has ended
+    QTest::addColumn<bool>("stillOn");     // the transmitter counts as on: red, and the next PTT switches off
+
+    const int f1 = int(TuningDialog::TunningForm1), f3 = int(TuningDialog::TunningForm3);
+    // The radio did not hear the switch-off (its answer refused): it still
+    // transmits on the Test page's point.
+    QTest::newRow("six pages: the switch-off refused, the dialog back on the Test page")
+        << f1 << 2 << "ptt@0; page 4@100" << QStringList{"WrongFirstByte 080E"} << "" << "080D 080E" << 0 << true;
+    QTest::newRow("four pages: the switch-off refused, the dialog back on the Test page")
+        << f3 << 4 << "ptt@0; page 3@100" << QStringList{"WrongFirstByte 080E"} << "" << "080D 080E" << 0 << true;
+    // The radio switched off, and its answer came spoilt: the point is still
+    // the one selected before, on both dialogs.
+    QTest::newRow("six pages: the switch-off heard, its answer spoilt, after a page of its own")
+        << f1 << 2 << "page 2@0; ptt@100; page 4@300" << QStringList{"spoilt 080E FF"} << ""
+        << "630D 07 06 080D 080E" << 2 << true;
+    QTest::newRow("four pages: the switch-off heard, its answer spoilt")
+        << f3 << 4 << "ptt@0; page 1@100" << QStringList{"spoilt 080E FF"} << "" << "080D 080E" << 0 << true;
+    // Page 2's select got no right answer (the radio acted, its answer came
+    // late): link error, Retry. Meanwhile PTT and page 4, whose switch-off
+    // drops the key-on and takes page 2's place; its answer is refused. The
+    // dialog shows page 2, whose select went last.
+    QTest::newRow("six pages: the page whose select went last, after a link error")
+        << f1 << 2 << "page 2@0; ptt@500; page 4@600" << QStringList{"late 630D 150", "WrongFirstByte 080E"} << "R200"
+        << "630D 080E" << 2 << false;
+}
+
 void TuningSessionTest::refusedSwitchOffBeforeAPageSelect()
 {
-    // An unconfirmed switch-off before a page select is no error, but the
-    // transmitter counts as on: the indicator stays red, the chain ends, and
+    // An unconfirmed switch-off before a page select is no error: the chain
+    // ends there, and the dialog goes back to the page the radio has
+    // selected, sending nothing; a value set next goes to that page's
+    // point. While the transmitter counts as on the indicator stays red and
     // the next PTT switches it off.
-    Tune t(TuningDialog::TunningForm1, 1);
-    t.radio.faults << faultAt(RadioFault::WrongFirstByte, 1);
-    t.run(QStringLiteral("ptt@0; page 4@100"), 300);
-    QVERIFY(t.link->prompts.isEmpty());
-    QCOMPARE(t.frames(), QStringLiteral("080D 080E"));
-    QCOMPARE(t.view.ptt, QStringLiteral("R"));
-    QVERIFY(t.session->PTTOn);
-    QVERIFY(t.session->PTTOffPending);
+    QFETCH(QString, answers);
+    QFETCH(QString, frames);
+    QFETCH(int, page);
+    QFETCH(bool, stillOn);
+    const std::unique_ptr<Tune> run = runRow(1500);
+    Tune &t = *run;
+    const int code = t.setup.codes.at(size_t(page));
+    QCOMPARE(t.link->prompts.size(), answers.count(QLatin1Char('R')));
+    QCOMPARE(t.frames(), frames);
+    QVERIFY(!t.session->isBusy());
+    QCOMPARE(t.session->TunePage, page);
+    QCOMPARE(t.view.pagesPutBack, QList<int>{page});
+    QCOMPARE(t.radio.testMode.selected, code);
+    // A value set now goes to the point of the page shown.
+    const QString before = t.frames();
+    t.session->points().values[size_t(page)] = 0x41;
+    t.session->sendValue(TuneSession::SliderChange);
+    t.link->runUntil(t.link->nowMs() + 100);
+    const QString valueFrame = QString::fromLatin1(FrameOf({uint8_t(code), 0x20, 0x41}).toHex().toUpper());
+    QCOMPARE(t.frames(), before + QLatin1Char(' ') + valueFrame);
+    QCOMPARE(t.radio.tuneValue(code), 0x41);
+    QCOMPARE(t.radio.testMode.selected, code);
+
+    QCOMPARE(t.view.ptt, QString::fromLatin1(stillOn ? "R" : ""));
+    QCOMPARE(t.session->PTTOn, stillOn);
+    QCOMPARE(t.session->PTTOffPending, stillOn);
+    if (!stillOn)
+        return;
     t.session->togglePtt();
     t.link->runUntil(t.link->nowMs() + 200);
-    QCOMPARE(t.frames(), QStringLiteral("080D 080E 080E 080E"));
+    QCOMPARE(t.frames(), before + QLatin1Char(' ') + valueFrame + QStringLiteral(" 080E 080E"));
     QCOMPARE(t.view.ptt, QStringLiteral("RG"));
     QVERIFY(!t.session->PTTOn);
     QVERIFY(!t.session->PTTOffPending);

@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 #include "link/SessionDriver.h"
+#include "platform/Artwork.h"
 #include "platform/UpDown.h"
 #include "shell/Program.h"
 #include "shell/Settings.h"
@@ -175,6 +176,8 @@ private Q_SLOTS:
     void quietWaitTakesInput();
     void radioKeepsTheValueShownAtOk_data();
     void radioKeepsTheValueShownAtOk();
+    void unsentPageSelectShowsTheRadiosPage_data();
+    void unsentPageSelectShowsTheRadiosPage();
 };
 
 void TuningWindowsTest::layoutAndCaptions_data()
@@ -702,6 +705,80 @@ void TuningWindowsTest::radioKeepsTheValueShownAtOk()
     QCOMPARE(kept, 0x1D);
     QVERIFY(!keyed);
     QCOMPARE(answers.seen.size(), 1);
+}
+
+void TuningWindowsTest::unsentPageSelectShowsTheRadiosPage_data()
+{
+    // The radio has page 2 selected and transmits; another tab is clicked,
+    // and the switch-off before its page select is refused.
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("chinese");
+    QTest::addColumn<int>("tab");
+    QTest::newRow("six pages") << 1 << false << 4;
+    QTest::newRow("six pages, Chinese") << 1 << true << 5;
+    QTest::newRow("four pages") << 4 << false << 3;
+    QTest::newRow("four pages, Chinese") << 4 << true << 1;
+}
+
+void TuningWindowsTest::unsentPageSelectShowsTheRadiosPage()
+{
+    QFETCH(int, item);
+    QFETCH(bool, chinese);
+    QFETCH(int, tab);
+    TuningWindow w(item, false, chinese);
+    TuneValueDialog *d = w.pages();
+    const std::vector<uint8_t> codes = w.form->session().setup().codes;
+    const auto hex = [](std::initializer_list<uint8_t> bytes) {
+        return QString::fromLatin1(FrameOf(bytes).toHex().toUpper());
+    };
+    QVERIFY(w.clickTab(2));
+    QTest::mouseClick(d->CmdPTT, Qt::LeftButton);
+    QVERIFY(w.idle());
+    QCOMPARE(w.framesAfter(4).value(3), QStringLiteral("080D"));
+    w.radio.withRadio([](FakeRadio &r) {
+        r.faults << vqtest::RadioFault::onFrame(vqtest::RadioFault::WrongFirstByte, QByteArray::fromHex("080E"));
+    });
+
+    // The chain ends at the refused switch-off: no error, no page select,
+    // the light red, and the dialog back on page 2 with its value in every
+    // control.
+    QTabBar *tabs = d->SSTabTune->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(tab).center());
+    QVERIFY(w.idle());
+    QCOMPARE(w.framesAfter(5).mid(3), (QStringList{"080D", "080E"}));
+    QCOMPARE(d->SSTabTune->currentIndex(), 2);
+    QCOMPARE(d->SSTabTune->currentWidget(), w.page(2));
+    QCOMPARE(w.form->session().TunePage, 2);
+    QCOMPARE(w.radio.withRadio([](FakeRadio &r) { return r.testMode.selected; }), int(codes.at(2)));
+    QCOMPARE(d->PicPtt->property("bitmap").toInt(), int(IndicatorRed));
+    TuneValuePage *pg = w.page(2);
+    const int value = w.form->session().points().values[2];
+    QCOMPARE(pg->txtTuneValue->text(), QString::number(value));
+    QCOMPARE(pg->PrgValue->value(), value);
+    QCOMPARE(pg->SldValue->value(), value);
+    QCOMPARE(pg->SldValue->sliderPosition(), value);
+    QCOMPARE(pg->updValue->value(), value);
+    QTRY_COMPARE_WITH_TIMEOUT(vqtest::barShownAtItsValue(pg->PrgValue), QString(), 2000);
+    QVERIFY(pg->SldValue->focusPolicy() == Qt::StrongFocus);
+    QVERIFY(w.page(tab)->SldValue->focusPolicy() == Qt::ClickFocus);
+    if (!qEnvironmentVariableIsEmpty("VQ_SHOTS"))
+        w.form->grab().save(QStringLiteral("%1/tuning_put_back_%2_%3.png")
+                                .arg(qEnvironmentVariable("VQ_SHOTS"))
+                                .arg(item)
+                                .arg(chinese ? "zh" : "en"));
+
+    // A step goes to page 2's point, while the transmitter is on; OK switches
+    // off first and keeps page 2.
+    vqtest::changeTuneValue(pg, Way::UpButton, value + 1);
+    QVERIFY(w.idle());
+    QCOMPARE(w.framesAfter(6).value(5), hex({codes.at(2), 0x20, uint8_t(value + 1)}));
+    QTest::mouseClick(w.form->cmdOK, Qt::LeftButton);
+    w.closeAndWait();
+    QCOMPARE(w.frames().mid(6), (QStringList{"080E", "080E", hex({codes.at(2), 0x0E})}));
+    const auto [kept, keyed] =
+        w.radio.withRadio([](FakeRadio &r) { return std::make_pair(r.testMode.kept, r.testMode.transmitting); });
+    QCOMPARE(kept, int(codes.at(2)));
+    QVERIFY(!keyed);
 }
 
 QTEST_MAIN(TuningWindowsTest)

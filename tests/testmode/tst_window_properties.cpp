@@ -284,6 +284,8 @@ void WindowRun::clickTab(int page)
 {
     QTabBar *tabs = dialog_->SSTabTune->tabBar();
     note(QStringLiteral("tab %1").arg(page));
+    if (!tune_->isClosing())
+        userSelectsPage(page);
     QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(page).center());
 }
 
@@ -411,7 +413,7 @@ void WindowPropertiesTest::widgetsShowWhatTheRadioHas()
 {
     QFETCH(Live, live);
     QFETCH(int, runs);
-    int errors = 0, compared = 0, unknown = 0, pages = 0, beforeError = 0, replacing = 0;
+    int errors = 0, compared = 0, unknown = 0, pages = 0, beforeError = 0, replacing = 0, putBack = 0;
     for (quint32 seed = 1; seed <= quint32(runs); ++seed) {
         QString violation, trace;
         {
@@ -425,6 +427,7 @@ void WindowPropertiesTest::widgetsShowWhatTheRadioHas()
             pages += run.comparedWithTheRadio ? 1 : 0;
             beforeError += run.actedBeforeLinkError ? 1 : 0;
             replacing += run.actedWhileReplacementWaited ? 1 : 0;
+            putBack += run.pagePutBack ? 1 : 0;
         }
         QCoreApplication::processEvents();
         if (!violation.isEmpty())
@@ -435,15 +438,19 @@ void WindowPropertiesTest::widgetsShowWhatTheRadioHas()
     qInfo("%d had the user act between a line refused and its link error, %d of them while a command waited to "
           "replace the refused one",
           beforeError, replacing);
+    const bool multiPage = live == Live::SixPages || live == Live::FourPages;
     if (live == Live::TestMode)
         qInfo("%d showed a value unknown after its frame got no right answer", unknown);
     else
         qInfo("%d compared the controls of a page the user changed with the radio", pages);
+    if (multiPage)
+        qInfo("%d showed the radio's page after a page select ended unsent", putBack);
     QVERIFY(errors > 0);
     QVERIFY(compared > 0);
     QVERIFY(live == Live::TestMode || pages > 0);
     QVERIFY(beforeError > 0);
     QVERIFY(live != Live::TestMode || replacing > 0);
+    QVERIFY(!multiPage || putBack > 0);
 }
 
 QTEST_MAIN(WindowPropertiesTest)
