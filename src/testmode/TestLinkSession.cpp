@@ -121,7 +121,7 @@ void TestLinkSession::startFront(Order order, int firstTickMs, bool owed)
     replacing_.reset();
     commandOpens_ = true;
     program_.LinkStep = 1;
-    frontChanged();
+    ++starts_;
     frontStarts(firstTickMs);
 }
 
@@ -134,7 +134,6 @@ void TestLinkSession::moveOn(Order order)
         waiting_.erase(waiting_.begin());
     }
     front_ = order;
-    frontChanged();
 }
 
 bool TestLinkSession::chainCut()
@@ -165,13 +164,14 @@ void TestLinkSession::commandEnds(bool quietly)
 
 // --- Frames --------------------------------------------------------------------
 
-bool TestLinkSession::sendFrame(const QByteArray &frame, int replyLength, int timeoutMs)
+bool TestLinkSession::sendFrame(const QByteArray &frame, int replyLength, int timeoutMs, bool prefix)
 {
     // A command's first frame opens a try: what came before it goes
     // silently.
     if (!transmit(frame, replyLength, commandOpens_ ? Frame::OpensTry : Frame::InTry, timeoutMs))
         return false;
     commandOpens_ = false;
+    sent_ = Sent{front_.command, program_.LinkStep, prefix, starts_};
     // A frame that left with a time-out of its own: a link error that was
     // due no longer comes (a command that replaced the refused one went).
     if (timeoutMs > 0)
@@ -278,7 +278,6 @@ void TestLinkSession::linkError()
     if (replacing_) {
         front_ = *replacing_;
         replacing_.reset();
-        frontChanged();
     }
     effective_ = false;
     owed_ = busy_;

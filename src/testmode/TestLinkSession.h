@@ -89,7 +89,8 @@ protected:
     // place or waits its turn (above). firstTickMs: its first frame's delay
     // when it starts now.
     void request(Order order, int firstTickMs);
-    // The command at the front: running, or due to go.
+    // The command at the front: running, or due to go (the last one once
+    // none runs).
     const Order &front() const { return front_; }
     // The front command's chain moves on to a command of its own (the
     // test-mode window's load goes on to its signalling): waiting commands
@@ -122,10 +123,25 @@ protected:
     // The window shows transmit.
     bool showsTransmit() const { return shownTransmit_; }
 
+    // The frame last sent: of which command and step of its chain, whether
+    // it was the transmitter-off frame that goes before the command proper,
+    // and of which start of a command (every start counts, a command given
+    // in the place of another's included; Retry does not).
+    struct Sent {
+        int command = 0;
+        int step = 0;
+        bool prefix = false;
+        int start = 0;
+    };
+    const Sent &lastSent() const { return sent_; }
+    // The starts of commands so far.
+    int starts() const { return starts_; }
+
     // Sends a frame (LinkSendBuffer) whose answer of replyLength bytes is
-    // awaited for timeoutMs: a command's first frame opens a try. False
-    // when it did not leave (the line out of step, or not its time yet).
-    bool sendFrame(const QByteArray &frame, int replyLength, int timeoutMs);
+    // awaited for timeoutMs: a command's first frame opens a try. prefix:
+    // the transmitter-off frame before the command proper. False when it
+    // did not leave (the line out of step, or not its time yet).
+    bool sendFrame(const QByteArray &frame, int replyLength, int timeoutMs, bool prefix = false);
     void next(int ms) { host_->armSendTimer(ms); }
     // The last frame whose answer was awaited.
     const QByteArray &sentFrame() const { return sentFrame_; }
@@ -145,8 +161,6 @@ protected:
     // --- What each engine does
     // The later command sets whole what the earlier one sets.
     virtual bool replaces(const Order &earlier, const Order &later) const = 0;
-    // The command at the front is another: the engine's state shows it.
-    virtual void frontChanged() = 0;
     // The front command starts from its first frame, due in firstTickMs.
     virtual void frontStarts(int firstTickMs) = 0;
     // The send tick, outside the last switch-off.
@@ -198,6 +212,8 @@ private:
     bool linkErrorDue_ = false;   // an answer was refused (or the port failed): the link error is to come
     std::optional<Order> replacing_;  // takes the place of the front, whose frame is out
     QByteArray sentFrame_;        // the last frame whose answer was awaited
+    Sent sent_;
+    int starts_ = 0;
     TransmitterView *transmitterView_ = nullptr;
     bool shownTransmit_ = false;  // the window shows transmit
 };

@@ -77,12 +77,6 @@ bool TestModeSession::replaces(const Order &earlier, const Order &later) const
     return earlier.command == Transmitter && (PTTOffPending || program_.TransmitterMayBeOn);
 }
 
-void TestModeSession::frontChanged()
-{
-    TestCommand = front().command;
-    ChannelOnly = front().detail != 0;
-}
-
 void TestModeSession::frontStarts(int firstTickMs)
 {
     // During a pause the command waits for its end.
@@ -168,12 +162,12 @@ void TestModeSession::sendTick()
 
 bool TestModeSession::switchOffFirst() const
 {
-    return TestCommand != Transmitter && (PTTOffPending || program_.TransmitterMayBeOn);
+    return TestCommand() != Transmitter && (PTTOffPending || program_.TransmitterMayBeOn);
 }
 
-bool TestModeSession::send(const QByteArray &out, int replyLength)
+bool TestModeSession::send(const QByteArray &out, int replyLength, bool prefix)
 {
-    if (!sendFrame(out, replyLength, kTestModeTimeoutMs))
+    if (!sendFrame(out, replyLength, kTestModeTimeoutMs, prefix))
         return false;  // the line is out of step (the link error follows), or not its time yet
     noteSent(out);
     program_.LinkLastSentStep = program_.LinkStep;
@@ -184,16 +178,14 @@ void TestModeSession::buildAndSend()
 {
     Program &p = program_;
     const int step = p.LinkStep;
-    sent_ = Sent{TestCommand, step, false};
     if (step == 1) {
-        if (TestCommand == Wide || TestCommand == Narrow)
-            p.NarrowMode = TestCommand == Narrow;
+        if (TestCommand() == Wide || TestCommand() == Narrow)
+            p.NarrowMode = TestCommand() == Narrow;
         if (switchOffFirst()) {
-            sent_.prefix = true;
-            send(TransmitterFrame(false), 1);
+            send(TransmitterFrame(false), 1, true);
             return;
         }
-        switch (TestCommand) {
+        switch (TestCommand()) {
         case TestChannel:
             send(FrameOf({uint8_t(frame::TestChannelRequest), uint8_t(p.SelectedTestChannel)}), kTestChannelLength);
             return;
@@ -221,7 +213,7 @@ void TestModeSession::buildAndSend()
         }
     }
     if (step == 2) {
-        if (TestCommand == Leave) {
+        if (TestCommand() == Leave) {
             pause_ = Pause::BeforeEnd;
             pauseFor(kBeforeEndMs);
             return;
@@ -229,7 +221,7 @@ void TestModeSession::buildAndSend()
         send(QByteArray(1, frame::AckByte), 1);
         return;
     }
-    if (step == 3 && TestCommand == TuningMode)
+    if (step == 3 && TestCommand() == TuningMode)
         send(ItemEntryFrame(TuningItemAt(p.SelectedTuneItem)), 1);
 }
 
@@ -252,13 +244,13 @@ void TestModeSession::onPauseDone()
     Program &p = program_;
     switch (ended) {
     case Pause::BeforeTuningData:
-        if (TestCommand == TuningMode && p.LinkStep == 1 && !switchOffFirst())
+        if (TestCommand() == TuningMode && p.LinkStep == 1 && !switchOffFirst())
             send(QByteArray(1, frame::TuningDataRequest), kTuningDataLength);
         else
             next(kTickMs);  // another command started meanwhile
         return;
     case Pause::BeforeEnd:
-        if (TestCommand != Leave) {
+        if (TestCommand() != Leave) {
             next(kTickMs);
             return;
         }
@@ -286,7 +278,7 @@ bool TestModeSession::replacedAnswer(const QByteArray &reply, const Order &repla
     // the transmitter; the new command's first frame goes now (the
     // switch-off first while the transmitter may be on).
     noteAcknowledged(sentFrame(), reply);
-    if (sentFrame() == TransmitterFrame(false) && !program_.TransmitterMayBeOn && sent_.prefix &&
+    if (sentFrame() == TransmitterFrame(false) && !program_.TransmitterMayBeOn && lastSent().prefix &&
         replacing.command != Transmitter)
         PTTOn = PTTOffPending = false;
     return true;
@@ -296,9 +288,9 @@ void TestModeSession::answer(const QByteArray &reply)
 {
     Program &p = program_;
     noteAcknowledged(sentFrame(), reply);
-    if (sent_.prefix) {
+    if (lastSent().prefix) {
         if (!isAck(reply)) {
-            if (TestCommand == Leave) {
+            if (TestCommand() == Leave) {
                 refuse();
                 return;
             }
@@ -321,9 +313,9 @@ void TestModeSession::answer(const QByteArray &reply)
         return;
     }
 
-    const int step = sent_.step;
+    const int step = lastSent().step;
     if (step == 1) {
-        switch (TestCommand) {
+        switch (TestCommand()) {
         case TestChannel:
             // Eight bytes, whatever they hold.
             break;
@@ -349,7 +341,7 @@ void TestModeSession::answer(const QByteArray &reply)
                 refuse();
                 return;
             }
-            if (TestCommand == Leave)
+            if (TestCommand() == Leave)
                 break;
             replyAccepted();  // signalling, wide, narrow
             commandEnds();
@@ -370,12 +362,12 @@ void TestModeSession::answer(const QByteArray &reply)
     }
     replyAccepted();
     if (step == 2) {
-        if (ChannelOnly) {
+        if (ChannelOnly()) {
             commandEnds();
-        } else if (TestCommand == TuningMode) {
+        } else if (TestCommand() == TuningMode) {
             p.LinkStep = 3;
             next(kBeforeItemEntryMs);
-        } else if (TestCommand == TestChannel) {
+        } else if (TestCommand() == TestChannel) {
             // The load goes on to the signalling, the one the window shows.
             moveOn(Order{TestSignalling, 0});
             p.LinkStep = 1;
@@ -385,7 +377,7 @@ void TestModeSession::answer(const QByteArray &reply)
         }
         return;
     }
-    if (step == 3 && TestCommand == TuningMode) {
+    if (step == 3 && TestCommand() == TuningMode) {
         // Hand-over: the dialog opens its own port.
         endTry();
         host_->stopSendTimer();

@@ -99,10 +99,11 @@ public:
     }
 
     // The window's state of the session.
-    int TestCommand = NoCommand;
+    int TestCommand() const { return front().command; }  // the command running, or the last one
+    // The test-channel command ends after its acknowledgement.
+    bool ChannelOnly() const { return front().detail != 0; }
     bool PTTOn = false;         // the transmitter is to be on
     bool PTTOffPending = false; // 08 0E goes before the command proper
-    bool ChannelOnly = false;   // the test-channel command ends after its acknowledgement
     bool ExitDone = false;      // the closing exchange has ended (or the session was abandoned)
     int SelectedSignalling = 1; // s: the signalling the window shows, 1 to 9
 
@@ -131,15 +132,8 @@ public:
 
 private:
     enum class Pause { None, BeforeTuningData, BeforeEnd, HandOver };
-    struct Sent {
-        int command = NoCommand;
-        int step = 0;
-        bool prefix = false;  // the transmitter-off frame before the command proper
-    };
-
     // TestLinkSession
     bool replaces(const Order &earlier, const Order &later) const override;
-    void frontChanged() override;
     void frontStarts(int firstTickMs) override;
     void sendTick() override;
     void answer(const QByteArray &reply) override;
@@ -173,9 +167,10 @@ private:
     void showWhatTheRadioHas();
     // The command's first frame is the transmitter-off frame.
     bool switchOffFirst() const;
-    // False when the frame did not leave (the line out of step, or not its
-    // time yet).
-    bool send(const QByteArray &frame, int replyLength);
+    // prefix: the transmitter-off frame before the command proper. False
+    // when the frame did not leave (the line out of step, or not its time
+    // yet).
+    bool send(const QByteArray &frame, int replyLength, bool prefix = false);
     void buildAndSend();
 
     TestModeView *view_ = nullptr;
@@ -186,7 +181,6 @@ private:
     // right answer comes.
     std::array<std::optional<int>, SettingCount> acknowledged_{std::nullopt, std::nullopt, 0};
     Pause pause_ = Pause::None;
-    Sent sent_;
 };
 
 }  // namespace vq

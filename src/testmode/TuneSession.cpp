@@ -90,7 +90,6 @@ void TuneSession::start()
     PTTOn = PTTOffPending = TuneDone = MeasureRunning = false;
     NoteTransmitterSessionStarts(program_);
     startShowingTransmitter();
-    TuneCommand = NoCommand;
     TunePage = radioPage_ = 0;
     program_.TestLinkAborted = false;
     // The port is opened at load and stays open; nothing is sent.
@@ -111,11 +110,8 @@ bool TuneSession::replaces(const Order &earlier, const Order &later) const
     return earlier.command == PttToggle && switchesOffFirst(later.command);
 }
 
-void TuneSession::frontChanged() { TuneCommand = front().command; }
-
 void TuneSession::frontStarts(int firstTickMs)
 {
-    ++starts_;
     // A port closed after a page select opens again now rather than at the
     // first tick, so that opening it does not hold the frame back; a port
     // that fails is reported by the tick.
@@ -185,7 +181,7 @@ void TuneSession::dropUnsent()
     const auto testValue = [](const Order &o) { return isValueChange(o.command) && o.detail == 0; };
     if (dropLastUnsent(testValue))
         return;
-    if (isBusy() && testValue(front()) && !frontOwed() && program_.LinkStep == 1 && sent_.start != starts_ &&
+    if (isBusy() && testValue(front()) && !frontOwed() && program_.LinkStep == 1 && lastSent().start != starts() &&
         !switchOffFirst())
         commandEnds();
 }
@@ -208,10 +204,10 @@ void TuneSession::sendTick()
 {
     if (quiet_) {
         quiet_ = false;
-        if (TuneCommand == Measure && MeasureRunning) {
+        if (TuneCommand() == Measure && MeasureRunning) {
             program_.LinkStep = 1;
             host_->armSendTimer(kNextCycleMs);
-        } else if (TuneCommand == Ok || TuneCommand == Cancel) {
+        } else if (TuneCommand() == Ok || TuneCommand() == Cancel) {
             next(kCloseTickMs);
         } else if (isBusy()) {
             commandEnds();  // measuring has stopped: its last cycle has ended
@@ -227,17 +223,16 @@ void TuneSession::sendTick()
     host_->stopSendTimer();
     int replyLength = 1;
     bool prefix = false;
-    const int page = isValueChange(TuneCommand) ? front().detail : TunePage;
+    const int page = isValueChange(TuneCommand()) ? front().detail : TunePage;
     const int shownBefore = points_.values[static_cast<size_t>(page)];
     const QByteArray out = buildFrame(replyLength, prefix);
     if (out.isEmpty()) {
         host_->armTimeout(answerTimeoutMs());
         return;
     }
-    if (!sendFrame(out, replyLength, answerTimeoutMs()))
+    if (!sendFrame(out, replyLength, answerTimeoutMs(), prefix))
         return;  // the line is out of step (the link error follows), or not its time yet
-    sent_ = Sent{TuneCommand, program_.LinkStep, prefix, starts_};
-    if (TuneCommand == PageSelect && !prefix && sent_.step == 1)
+    if (TuneCommand() == PageSelect && !prefix && lastSent().step == 1)
         radioPage_ = front().detail;  // heard or not: no answer can tell better
     if (out.size() == 3 && uint8_t(out.at(1)) == frame::TunePointSetValue) {
         for (size_t k = 0; k < setup_.codes.size(); ++k)
@@ -273,7 +268,7 @@ bool TuneSession::switchesOffFirst(int c) const
 
 bool TuneSession::switchOffFirst() const
 {
-    return program_.LinkStep == 1 && isBusy() && switchesOffFirst(TuneCommand);
+    return program_.LinkStep == 1 && isBusy() && switchesOffFirst(TuneCommand());
 }
 
 QByteArray TuneSession::buildFrame(int &replyLength, bool &prefix)
@@ -288,7 +283,7 @@ QByteArray TuneSession::buildFrame(int &replyLength, bool &prefix)
     }
     if (measured()) {
         const uint8_t c = code(0);
-        switch (TuneCommand) {
+        switch (TuneCommand()) {
         case Measure:
             if (step == 1)
                 return FrameOf({c, frame::TuneMeasureRequest});
@@ -298,7 +293,7 @@ QByteArray TuneSession::buildFrame(int &replyLength, bool &prefix)
         case Ok:
         case Cancel:
             if (step == 1) {
-                const int v = TuneCommand == Ok ? points_.values[0] : points_.valuesAtOpen[0];
+                const int v = TuneCommand() == Ok ? points_.values[0] : points_.valuesAtOpen[0];
                 return FrameOf({c, frame::TunePointSetValue, uint8_t(v)});
             }
             if (step == 2)
@@ -310,9 +305,9 @@ QByteArray TuneSession::buildFrame(int &replyLength, bool &prefix)
     }
     // A page select and a value change go to the page they were given for;
     // OK keeps the page shown.
-    const int page = TuneCommand == Ok ? TunePage : front().detail;
+    const int page = TuneCommand() == Ok ? TunePage : front().detail;
     const uint8_t cp = code(page);
-    switch (TuneCommand) {
+    switch (TuneCommand()) {
     case PageSelect:
         if (step == 1)
             return FrameOf({cp, frame::TunePointSelect});
@@ -367,11 +362,11 @@ QByteArray TuneSession::buildFrame(int &replyLength, bool &prefix)
 
 bool TuneSession::answerRight(const QByteArray &reply) const
 {
-    if (sent_.prefix)
+    if (lastSent().prefix)
         return isAck(reply);
-    if (sent_.command == PageSelect && sent_.step == 2)
+    if (lastSent().command == PageSelect && lastSent().step == 2)
         return reply.size() == (setup_.dialog == TuningDialog::TunningForm1 ? kStatusLength6 : kStatusLength4);
-    if (measured() && sent_.step == 1)
+    if (measured() && lastSent().step == 1)
         return reply.size() == 1;  // the measured value, or any answer to the set value
     return isAck(reply);
 }
@@ -381,16 +376,16 @@ void TuneSession::note(const QByteArray &reply)
     // What the radio now is, whatever command runs; a switch-off counts once
     // it is confirmed.
     const bool off = !program_.TransmitterMayBeOn;
-    if (sent_.prefix) {
+    if (lastSent().prefix) {
         if (off) {
             PTTOffPending = false;
             PTTOn = false;
         }
-    } else if (sent_.command == PttToggle && !measured()) {
+    } else if (lastSent().command == PttToggle && !measured()) {
         if (!PTTOn && off)
             PTTOffPending = false;
     }
-    if (measured() && sent_.command == Measure && sent_.step == 1 && TuneCommand == Measure) {
+    if (measured() && lastSent().command == Measure && lastSent().step == 1 && TuneCommand() == Measure) {
         points_.values[0] = uint8_t(reply.at(0));
         if (view_)
             view_->showMeasuredValue(points_.values[0]);
@@ -401,7 +396,7 @@ TuneSession::Judged TuneSession::judge(const QByteArray &reply)
 {
     if (answerRight(reply))
         return Judged::Right;
-    if (sent_.prefix && sent_.command == PageSelect) {
+    if (lastSent().prefix && lastSent().command == PageSelect) {
         // An unconfirmed switch-off before a page select: no error; while
         // the transmitter may be on it goes off before the next command.
         // With no key-on out since it was last confirmed off, and none
@@ -440,14 +435,14 @@ void TuneSession::answer(const QByteArray &reply)
     note(reply);
 
     Program &p = program_;
-    if (sent_.prefix) {
+    if (lastSent().prefix) {
         // LinkStep stays 1: the command follows.
-        next(TuneCommand == Ok ? 5 : 7);
+        next(TuneCommand() == Ok ? 5 : 7);
         return;
     }
-    const int step = sent_.step;
+    const int step = lastSent().step;
     if (measured()) {
-        if (TuneCommand == Measure) {
+        if (TuneCommand() == Measure) {
             if (step == 1) {
                 p.LinkStep = 2;
                 next(kMeasureAckMs);
@@ -466,7 +461,7 @@ void TuneSession::answer(const QByteArray &reply)
         }
         return;
     }
-    switch (TuneCommand) {
+    switch (TuneCommand()) {
     case PageSelect:
         if (chainCut())
             return;
@@ -548,7 +543,7 @@ void TuneSession::resume()
 {
     // The command of the link error goes again, or the one given in its
     // place; a measuring the user has stopped meanwhile does not.
-    if (isBusy() && measured() && TuneCommand == Measure && !MeasureRunning)
+    if (isBusy() && measured() && TuneCommand() == Measure && !MeasureRunning)
         commandEnds();
     if (isBusy())
         next(retryMs());

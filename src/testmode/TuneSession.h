@@ -112,7 +112,8 @@ public:
     // RecalcTunePoints for the page shown.
     void recalc();
 
-    int TuneCommand = NoCommand;
+    // The command running, or the last one.
+    int TuneCommand() const { return front().command; }
     int TunePage = 0;
     bool PTTOn = false;
     bool PTTOffPending = false;
@@ -143,16 +144,8 @@ public:
     void onPauseDone() override {}
 
 private:
-    struct Sent {
-        int command = NoCommand;
-        int step = 0;
-        bool prefix = false;  // the transmitter-off frame before the command
-        int start = 0;        // the start of the command it belongs to
-    };
-
     // TestLinkSession
     bool replaces(const Order &earlier, const Order &later) const override;
-    void frontChanged() override;
     void frontStarts(int firstTickMs) override;
     void sendTick() override;
     void answer(const QByteArray &reply) override;
@@ -198,11 +191,9 @@ private:
     bool closing_ = false;
     bool quiet_ = false;         // the pause between measuring cycles
     bool portReady_ = false;     // the port opened at load
-    int starts_ = 0;             // counts the starts of commands
     // The page the radio has selected: the one whose select frame went last
     // (before any, the Test page, whose point the item's entry selected).
     int radioPage_ = 0;
-    Sent sent_;
 };
 
 }  // namespace vq

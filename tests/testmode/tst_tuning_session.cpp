@@ -518,6 +518,13 @@ void TuningSessionTest::noCommandJumpsTheLine_data()
     QTest::newRow("PTT keyed, a value, another tab: the value goes to its own point first")
         << f1 << 1 << "ptt@0; slide 20@100; page 2@100; ok@500" << QStringList{} << ""
         << "080D 122020 080E 080E 330D 07 06 330E" << "12=20, kept 33";
+    // Page 4's switch-off refused while a value and page 2 wait behind it:
+    // the value goes to page 4's point, then page 2 is selected, and OK
+    // keeps it (the dialog is not put back meanwhile).
+    QTest::newRow("a page select ends unsent with another waiting: that one goes, and OK keeps it")
+        << f1 << 2 << "ptt@0; page 4@100; slide 40@110; page 2@112; ok@600"
+        << QStringList{"WrongFirstByte 080E", "delay 080E 20"} << "" << "080D 080E 642040 080E 080E 630D 07 06 630E"
+        << "64=40, kept 63";
 }
 
 void TuningSessionTest::noCommandJumpsTheLine() { failedCommandGoesFirst(); }
